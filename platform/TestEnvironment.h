@@ -1,0 +1,5 @@
+#pragma once
+
+// Creates the toolkit application for a test run (offscreen unless QT_QPA_PLATFORM says otherwise)
+// and installs the test doubles of the OS services.
+void StartTestApplication(int& argc, char** argv);

@@ -1,0 +1,11 @@
+// Test entry point: one application object for the whole run, offscreen unless told otherwise.
+#include <gtest/gtest.h>
+
+#include "platform/TestEnvironment.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    StartTestApplication(argc, argv);
+    return RUN_ALL_TESTS();
+}
