@@ -1,0 +1,72 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+
+#include "platform/Form.h"
+#include "platform/OsServices.h"
+
+namespace {
+TApplication gApplication;
+}
+
+TApplication* Application = &gApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::FormCreated(TForm* form)
+{
+    if (FMainForm == nullptr)
+        FMainForm = form;
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (FMainForm == form) {
+        FMainForm = nullptr;
+        FTerminated = false;
+    }
+}
+
+int TApplication::Run()
+{
+    if (FMainForm == nullptr || FTerminated)
+        return 0;
+    if (!FMainForm->Visible())
+        FMainForm->ShowForm();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowException(std::string(error.what()));
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    if (IErrorDisplay* display = OsServices().Errors)
+        display->ShowError(message);
+}
+
+void TApplication::HandleException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::string("Unknown error"));
+    }
+}

@@ -1,0 +1,104 @@
+#include "platform/Component.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/Exceptions.h"
+
+bool SameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+bool IsValidIdent(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    auto letter = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
+    if (!letter(text[0]))
+        return false;
+    return std::all_of(text.begin() + 1, text.end(),
+                       [&](unsigned char c) { return letter(c) || std::isdigit(c); });
+}
+
+TComponent::TComponent(TComponent* owner)
+{
+    if (owner != nullptr)
+        owner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    FComponentState |= csDestroying;
+    while (!FComponents.empty()) {
+        TComponent* last = FComponents.back();
+        delete last; // its destructor removes it from this list
+    }
+    if (FOwner != nullptr)
+        FOwner->RemoveComponent(this);
+}
+
+void TComponent::SetName(const std::string& name)
+{
+    if (name == FName)
+        return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("\"" + name + "\" is not a valid component name");
+    if (!name.empty() && FOwner != nullptr) {
+        TComponent* other = FOwner->FindComponent(name);
+        if (other != nullptr && other != this)
+            throw EComponentError("A component named " + name + " already exists");
+    }
+    std::string old = FName;
+    FName = name;
+    NameChanged(old, name);
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const
+{
+    if (name.empty())
+        return nullptr;
+    for (TComponent* c : FComponents)
+        if (SameText(c->FName, name))
+            return c;
+    return nullptr;
+}
+
+void TComponent::SetLoading(bool on)
+{
+    FComponentState = on ? (FComponentState | csLoading) : (FComponentState & ~csLoading);
+}
+
+void TComponent::SetDesigning(bool on)
+{
+    FComponentState = on ? (FComponentState | csDesigning) : (FComponentState & ~csDesigning);
+}
+
+void TComponent::Loaded()
+{
+    SetLoading(false);
+}
+
+TNotifyEvent TComponent::MethodAddress(const std::string&)
+{
+    return {};
+}
+
+void TComponent::NameChanged(const std::string&, const std::string&) {}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    FComponents.push_back(component);
+    component->FOwner = this;
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    auto it = std::find(FComponents.begin(), FComponents.end(), component);
+    if (it != FComponents.end())
+        FComponents.erase(it);
+    component->FOwner = nullptr;
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Anchors.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Events.h"
+#include "platform/Font.h"
+#include "platform/Messages.h"
+#include "platform/Types.h"
+
+class TWinControl;
+class TCanvas;
+class TForm;
+
+// A control: a component with a parent, a place, a size and the mouse notifications.
+// The object holds the state; a realisation (if any) is told about every change.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    virtual void SetClientWidth(int v) { SetWidth(v); }
+    virtual void SetClientHeight(int v) { SetHeight(v); }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    // Position of the client origin within the control's outer rectangle.
+    virtual TPoint ClientOrigin() const { return {0, 0}; }
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible here and in every parent.
+    bool Showing() const;
+
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool v);
+
+    TAnchors Anchors() const { return FAnchors; }
+    virtual void SetAnchors(TAnchors anchors);
+    TAlign Align() const { return FAlign; }
+    virtual void SetAlign(TAlign align);
+    TSizeConstraints& Constraints() { return FConstraints; }
+
+    TColor Color() const { return FColor; }
+    virtual void SetColor(TColor c);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool v);
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool v);
+
+    const std::string& Caption() const { return FText; }
+    void SetCaption(const std::string& text) { SetText(text); }
+    const std::string& Text() const { return FText; }
+    virtual void SetText(const std::string& text);
+
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool v) { FShowHint = v; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool v) { FParentShowHint = v; }
+    bool AutoSize() const { return FAutoSize; }
+    virtual void SetAutoSize(bool v);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TComponent* PopupMenu = nullptr;
+
+    // The click step that a press and release on the control runs; raises OnClick.
+    virtual void Click();
+    virtual void DblClick();
+
+    // Message dispatch by number.
+    intptr_t Perform(uint32_t msg, intptr_t wparam, intptr_t lparam);
+    virtual void WndProc(TMessage& message);
+    virtual void DefaultHandler(TMessage& message);
+
+    // Paint requests. The layer counts them so that tests can see which setters asked for one.
+    virtual void Invalidate();
+    void Repaint();
+    int RepaintRequests() const { return FRepaintRequests; }
+    // The canvas of the paint in progress; null outside Paint.
+    TCanvas* Canvas() const { return FPaintCanvas; }
+    virtual void Paint() {}
+    virtual bool IsWindowed() const { return false; }
+    // Paints the whole area; nothing beneath needs painting.
+    bool Opaque() const { return FOpaque; }
+    void SetOpaque(bool v) { FOpaque = v; }
+
+    // Moves the control to the end of its parent's child list (drawn last, hit first).
+    void BringToFront();
+    void SendToBack();
+
+    // The form that contains the control (itself for a form), or null.
+    TForm* ParentForm() const;
+
+    virtual bool CanAutoSize(int& newWidth, int& newHeight);
+    void AdjustSize();
+
+    // Called by the parent when its client area changes: applies anchors.
+    void ParentResized(int oldWidth, int oldHeight, int newWidth, int newHeight);
+    // Records where the control stands relative to its parent, for the anchors.
+    void UpdateAnchorRules();
+
+    // Paint pipeline hook: set by the painting parent for the duration of Paint.
+    void SetPaintCanvas(TCanvas* canvas) { FPaintCanvas = canvas; }
+
+protected:
+    virtual void CMMouseEnter(TMessage& message);
+    virtual void CMMouseLeave(TMessage& message);
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged();
+    virtual void TextChanged() {}
+    virtual void ColorChanged();
+    virtual void FontChanged();
+    // Parent changes colour or font: a control that follows it takes it over.
+    void ParentColorChanged();
+    void ParentFontChanged();
+    friend class TWinControl;
+
+    std::string FText;
+
+private:
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    bool FAutoSize = false;
+    bool FOpaque = false;
+    TAnchors FAnchors = kDefaultAnchors;
+    TAlign FAlign = alNone;
+    TSizeConstraints FConstraints;
+    TColor FColor = clBtnFace;
+    bool FParentColor = false;
+    TFont FFont;
+    bool FParentFont = true;
+    TCanvas* FPaintCanvas = nullptr;
+    int FRepaintRequests = 0;
+    // Anchor rules: the control's place when anchors were last recorded and the parent's size then.
+    TRect FAnchorOrigin;
+    int FAnchorParentWidth = 0;
+    int FAnchorParentHeight = 0;
+    bool FAnchoring = false;
+};

@@ -1,0 +1,332 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/FrameModel.h"
+#include "platform/Menus.h"
+#include "platform/Screen.h"
+#include "platform/qt/HandleFactory.h"
+
+TForm::TForm(TComponent* owner) : TWinControl(owner)
+{
+    SetVisible(false);
+    SetBounds(0, 0, 320, 240);
+    if (Screen != nullptr)
+        Screen->AddForm(this);
+}
+
+TForm::~TForm()
+{
+    if (Screen != nullptr)
+        Screen->RemoveForm(this);
+    if (FMenu != nullptr)
+        FMenu->SetWindow(nullptr);
+}
+
+int TForm::ClientWidth() const
+{
+    return Width() - 2 * FrameMetrics(FBorderStyle).Border;
+}
+
+int TForm::ClientHeight() const
+{
+    const TFrameMetrics m = FrameMetrics(FBorderStyle);
+    return Height() - 2 * m.Border - m.Caption - (HasMenuBar() ? kMenuBarHeight : 0);
+}
+
+void TForm::SetClientWidth(int v)
+{
+    SetWidth(v + (Width() - ClientWidth()));
+}
+
+void TForm::SetClientHeight(int v)
+{
+    SetHeight(v + (Height() - ClientHeight()));
+}
+
+TPoint TForm::ClientOrigin() const
+{
+    const TFrameMetrics m = FrameMetrics(FBorderStyle);
+    return {m.Border, m.Border + m.Caption + (HasMenuBar() ? kMenuBarHeight : 0)};
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == FBorderStyle)
+        return;
+    const int oldW = ClientWidth(), oldH = ClientHeight();
+    FBorderStyle = style;
+    ClientResized(oldW, oldH);
+    if (Handle())
+        Handle()->SyncState();
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == FFormStyle)
+        return;
+    FFormStyle = style;
+    if (Handle())
+        Handle()->SyncState();
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    if (state == FWindowState)
+        return;
+    FWindowState = state;
+    if (Visible()) {
+        FPlaced = false;
+        ApplyPlacement();
+    }
+    if (Handle())
+        Handle()->SyncState();
+}
+
+bool TForm::HasMenuBar() const
+{
+    return FMenu != nullptr && FMenu->Items()->Count() > 0;
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    if (menu == FMenu)
+        return;
+    if (FMenu != nullptr)
+        FMenu->SetWindow(nullptr);
+    FMenu = menu;
+    if (FMenu != nullptr)
+        FMenu->SetWindow(this);
+    MenuChanged();
+}
+
+void TForm::MenuChanged()
+{
+    const bool bar = HasMenuBar();
+    if (bar != FMenuBarShown) {
+        FMenuBarShown = bar;
+        ClientResized(ClientWidth(), ClientHeight() + (bar ? kMenuBarHeight : -kMenuBarHeight));
+    }
+    if (Handle())
+        Handle()->SyncState();
+}
+
+void TForm::ApplyPlacement()
+{
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    const TRect screen = Screen->ScreenRect();
+    const TRect work = Screen->WorkAreaRect();
+    switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+        if (FPosition == poOwnerFormCenter && dynamic_cast<TForm*>(Owner()) != nullptr)
+            main = static_cast<TForm*>(Owner());
+        if (main != nullptr && main != this)
+            SetBounds(main->Left() + (main->Width() - Width()) / 2,
+                      main->Top() + (main->Height() - Height()) / 2, Width(), Height());
+        else
+            SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
+        break;
+    }
+    default:
+        break;
+    }
+    if (Align() == alClient || FWindowState == wsMaximized)
+        SetBounds(work.Left, work.Top, work.Width(), work.Height());
+}
+
+void TForm::ShowForm()
+{
+    ApplyPlacement();
+    SetVisible(true);
+    if (Handle())
+        Handle()->BringToFront();
+}
+
+void TForm::VisibleChanged()
+{
+    if (Visible()) {
+        ApplyPlacement();
+        HandleNeeded();
+    }
+    TWinControl::VisibleChanged();
+    Raise(Visible() ? OnShow : OnHide, this);
+}
+
+void TForm::Close()
+{
+    if (FClosing)
+        return;
+    FClosing = true;
+    const bool isMain = Application != nullptr && Application->MainForm() == this;
+    TCloseAction action = isMain ? caFree : caHide;
+    try {
+        if (OnClose)
+            OnClose(this, action);
+    } catch (...) {
+        FClosing = false;
+        throw;
+    }
+    FClosing = false;
+    if (action == caNone)
+        return;
+    if (isMain) {
+        Application->Terminate();
+        return;
+    }
+    Hide();
+}
+
+void TForm::FocusControl(TWinControl* control)
+{
+    if (control == FActiveControl || control == this)
+        return;
+    if (control != nullptr && (!ContainsControl(control) || !control->CanFocus()))
+        return;
+    FocusMovedTo(control);
+    if (control != nullptr && control->Handle() != nullptr)
+        control->Handle()->SetFocus();
+}
+
+void TForm::FocusMovedTo(TWinControl* control)
+{
+    if (control == FActiveControl || control == this)
+        return;
+    TWinControl* old = FActiveControl;
+    FActiveControl = control;
+    // Exits from the old control outward, up to the first parent that also holds the new one.
+    for (TWinControl* c = old; c != nullptr && c != this; c = c->Parent()) {
+        if (control != nullptr && c->ContainsControl(control))
+            break;
+        c->DoExit();
+        if (FActiveControl != control)
+            return; // a handler moved the focus on
+    }
+    // Enters from the outermost newly entered parent inward.
+    std::vector<TWinControl*> entered;
+    for (TWinControl* c = control; c != nullptr && c != this; c = c->Parent()) {
+        if (old != nullptr && c->ContainsControl(old))
+            break;
+        entered.push_back(c);
+    }
+    for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+        (*it)->DoEnter();
+        if (FActiveControl != control)
+            return;
+    }
+}
+
+void TForm::ControlRemoved(TControl* control)
+{
+    if (FActiveControl != nullptr && control->IsWindowed()
+        && static_cast<TWinControl*>(control)->ContainsControl(FActiveControl))
+        FActiveControl = nullptr;
+}
+
+void TForm::ControlHidden(TWinControl* control)
+{
+    if (FActiveControl != nullptr && control->ContainsControl(FActiveControl))
+        FActiveControl = nullptr;
+}
+
+void TForm::WindowActivated(bool active)
+{
+    if (active == FActive)
+        return;
+    Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+}
+
+void TForm::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_ACTIVATE) {
+        WMActivate(message);
+        return;
+    }
+    TWinControl::WndProc(message);
+}
+
+void TForm::WMActivate(TMessage& message)
+{
+    FActive = message.WParam != WA_INACTIVE;
+    if (FActive) {
+        Screen->SetActiveForm(this);
+        Raise(OnActivate, this);
+    } else {
+        if (Screen->ActiveForm() == this)
+            Screen->SetActiveForm(nullptr);
+        Raise(OnDeactivate, this);
+    }
+}
+
+namespace {
+
+TButton* FindDialogButton(TWinControl* parent, bool cancel)
+{
+    for (TControl* c : parent->ControlList()) {
+        if (auto* button = dynamic_cast<TButton*>(c)) {
+            if ((cancel ? button->Cancel() : button->Default()) && button->CanFocus())
+                return button;
+        } else if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            if (TButton* found = FindDialogButton(w, cancel))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TForm::DialogKey(bool escape)
+{
+    TButton* button = FindDialogButton(this, escape);
+    if (button == nullptr)
+        return false;
+    button->Click();
+    return true;
+}
+
+void TForm::FitClientToChildren()
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (TControl* c : ControlList()) {
+        if (!c->Visible())
+            continue;
+        left = std::min(left, c->Left());
+        top = std::min(top, c->Top());
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    if (left == INT_MAX)
+        return;
+    if (left != 0 || top != 0)
+        for (TControl* c : ControlList())
+            c->SetBounds(c->Left() - left, c->Top() - top, c->Width(), c->Height());
+    SetClientWidth(right - left);
+    SetClientHeight(bottom - top);
+}
+
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+}
+
+std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
+{
+    return CreateFormHandle(this);
+}
+
+void TForm::TextChanged()
+{
+    if (Handle())
+        Handle()->SyncText();
+}

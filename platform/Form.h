@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string>
+
+#include "platform/BorderStyle.h"
+#include "platform/WinControl.h"
+
+class TMainMenu;
+class TButton;
+
+enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition : uint8_t {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+enum TBorderIcon : uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = uint8_t;
+
+// A top-level window. Width and Height are the outer size; the client size follows from the frame
+// model. Closing a secondary window hides it; closing the main window ends the program.
+class TForm : public TWinControl {
+public:
+    // A form created without a stored layout gets the platform's defaults: 0, 0, 320 x 240 outer,
+    // sizeable frame with system menu, minimise and maximise boxes.
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
+    TPoint ClientOrigin() const override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState state);
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool v) { FAutoScroll = v; }
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool v) { FKeyPreview = v; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int v) { FTextHeight = v; }
+
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu);
+    // The menu bar takes client height only when it shows items.
+    bool HasMenuBar() const;
+    // The menu tells its window when its items change.
+    void MenuChanged();
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnCreate;
+
+    // Makes the form visible and brings it to the front; the first showing places it.
+    void ShowForm();
+    void Close();
+    bool Active() const { return FActive; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control) { FocusControl(control); }
+    // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains.
+    void FocusControl(TWinControl* control);
+    // Called by the realisation when the toolkit moved the focus.
+    void FocusMovedTo(TWinControl* control);
+    void ControlRemoved(TControl* control);
+    void ControlHidden(TWinControl* control);
+
+    // Activation as the window system reports it (WM_ACTIVATE's state in WParam).
+    void WindowActivated(bool active);
+
+    // Enter and Esc: the default and cancel buttons.
+    bool DialogKey(bool escape);
+
+    // Fits the client area to the bounding box of the visible children, moving them so the box's
+    // top-left corner becomes the client origin.
+    void FitClientToChildren();
+
+    void Loaded() override;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+    void VisibleChanged() override;
+    void WndProc(TMessage& message) override;
+    // The platform's activation handling: tracks Active and raises OnActivate/OnDeactivate.
+    virtual void WMActivate(TMessage& message);
+    void TextChanged() override;
+
+private:
+    void ApplyPlacement();
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    TWindowState FWindowState = wsNormal;
+    bool FAutoScroll = true;
+    bool FKeyPreview = false;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    TMainMenu* FMenu = nullptr;
+    TWinControl* FActiveControl = nullptr;
+    bool FActive = false;
+    bool FPlaced = false;
+    bool FClosing = false;
+    bool FMenuBarShown = false;
+};

@@ -1,0 +1,3 @@
+#include "platform/GraphicControl.h"
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}

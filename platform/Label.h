@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/GraphicControl.h"
+
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+// Static text painted on the parent's surface; sizes itself to its text unless told not to.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool v);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool v);
+
+    void Paint() override;
+    bool CanAutoSize(int& newWidth, int& newHeight) override;
+
+private:
+    TAlignment FAlignment = taLeftJustify;
+    bool FTransparent = false;
+    bool FWordWrap = false;
+};

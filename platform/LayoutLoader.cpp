@@ -1,0 +1,169 @@
+#include "platform/LayoutLoader.h"
+
+#include <typeindex>
+
+#include "platform/ClassRegistry.h"
+#include "platform/Component.h"
+#include "platform/Exceptions.h"
+#include "platform/Form.h"
+#include "platform/LayoutParser.h"
+#include "platform/Menus.h"
+#include "platform/OsServices.h"
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+// Where a child of the layout goes: controls into their containing control, menu items into their
+// menu or parent item; other components are only owned.
+void PlaceChild(TComponent* container, TComponent* child, int line)
+{
+    if (auto* control = dynamic_cast<TControl*>(child)) {
+        auto* parent = dynamic_cast<TWinControl*>(container);
+        if (parent == nullptr)
+            throw ELayoutError(line, "'" + child->Name() + "' is a control but its container cannot hold controls");
+        control->SetParent(parent);
+    } else if (auto* item = dynamic_cast<TMenuItem*>(child)) {
+        if (auto* menu = dynamic_cast<TMainMenu*>(container))
+            menu->Items()->Add(item);
+        else if (auto* parentItem = dynamic_cast<TMenuItem*>(container))
+            parentItem->Add(item);
+        else
+            throw ELayoutError(line, "menu item '" + child->Name() + "' must stand inside a menu");
+    }
+}
+
+int MulDiv(int a, int b, int c)
+{
+    long long n = static_cast<long long>(a) * b;
+    return static_cast<int>((n >= 0 ? n + c / 2 : n - c / 2) / c);
+}
+
+void ScaleControls(TWinControl* parent, int m, int d)
+{
+    for (TControl* c : parent->ControlList()) {
+        c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
+                     MulDiv(c->Height(), m, d));
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            ScaleControls(w, m, d);
+    }
+}
+
+} // namespace
+
+TLayoutLoader::TLayoutLoader(TComponent* root) : FRoot(root) {}
+
+void TLayoutLoader::Load(std::string_view text)
+{
+    Load(ParseLayout(text));
+}
+
+void TLayoutLoader::Load(const TLayoutObject& tree)
+{
+    const TClassInfo* rootClass = ClassRegistry().FindByType(typeid(*FRoot));
+    if (rootClass == nullptr)
+        throw ELayoutError(tree.Line, "the root component's class is not registered");
+    if (tree.ClassName != rootClass->Name)
+        throw ELayoutError(tree.Line, "the layout is for class '" + tree.ClassName + "', not '" + rootClass->Name + "'");
+    FRoot->SetLoading(true);
+    FCreated.push_back(FRoot);
+    try {
+        FRoot->SetName(tree.Name);
+    } catch (const EComponentError& e) {
+        throw ELayoutError(tree.Line, e.what());
+    }
+    ReadObject(FRoot, tree.ClassName, tree);
+    for (const Deferred& d : FDeferred) {
+        TComponent* target = FRoot->FindComponent(d.Target);
+        if (target == nullptr && SameText(FRoot->Name(), d.Target))
+            target = FRoot;
+        if (target == nullptr)
+            throw ELayoutError(d.Line, "property " + d.Property + " names '" + d.Target + "', which the layout does not have");
+        d.Assign(target);
+    }
+    ScaleToScreenFont();
+    for (TComponent* c : FCreated)
+        c->Loaded();
+}
+
+void TLayoutLoader::ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object)
+{
+    for (const TLayoutProperty& p : object.Properties) {
+        const TPropertyInfo* info = ClassRegistry().FindProperty(className, p.Name);
+        if (info == nullptr)
+            throw ELayoutError(p.Line, className + " has no property '" + p.Name + "'");
+        try {
+            info->Set(component, p.Value, *this);
+        } catch (const ELayoutError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ELayoutError(p.Line, "property " + p.Name + ": " + e.what());
+        }
+    }
+    for (const TLayoutObject& child : object.Children)
+        ReadChild(component, child);
+}
+
+void TLayoutLoader::ReadChild(TComponent* container, const TLayoutObject& object)
+{
+    int depth = 0;
+    for (TComponent* c = container; c != nullptr && c != FRoot; c = c->Owner())
+        ++depth;
+    if (depth > kMaxDepth)
+        throw ELayoutError(object.Line, "components are nested too deeply");
+    const TClassInfo* info = ClassRegistry().Find(object.ClassName);
+    if (info == nullptr || !info->Create)
+        throw ELayoutError(object.Line, "unknown class '" + object.ClassName + "'");
+    if (FRoot->FindComponent(object.Name) != nullptr)
+        throw ELayoutError(object.Line, "a component named '" + object.Name + "' already exists");
+    TComponent* child = info->Create(FRoot);
+    child->SetLoading(true);
+    FCreated.push_back(child);
+    try {
+        child->SetName(object.Name);
+    } catch (const EComponentError& e) {
+        throw ELayoutError(object.Line, e.what());
+    }
+    PlaceChild(container, child, object.Line);
+    ReadObject(child, object.ClassName, object);
+}
+
+void TLayoutLoader::DeferReference(int line, const std::string& property, const std::string& target,
+                                   std::function<void(TComponent*)> assign)
+{
+    FDeferred.push_back({line, property, target, std::move(assign)});
+}
+
+TNotifyEvent TLayoutLoader::Handler(const std::string& name, int line)
+{
+    TNotifyEvent handler = FRoot->MethodAddress(name);
+    if (!handler)
+        throw ELayoutError(line, "the form has no handler named '" + name + "'");
+    return handler;
+}
+
+// A layout made where a line of the form's font measured TextHeight pixels is scaled by the ratio
+// of the height measured here.
+void TLayoutLoader::ScaleToScreenFont()
+{
+    auto* form = dynamic_cast<TForm*>(FRoot);
+    IScreenService* screen = OsServices().Screen;
+    if (form == nullptr || screen == nullptr || form->TextHeight() <= 0)
+        return;
+    const int measured = screen->FontTextHeight(form->Font());
+    const int stored = form->TextHeight();
+    if (measured <= 0 || measured == stored)
+        return;
+    const int clientWidth = form->ClientWidth();
+    const int clientHeight = form->ClientHeight();
+    ScaleControls(form, measured, stored);
+    form->SetClientWidth(MulDiv(clientWidth, measured, stored));
+    form->SetClientHeight(MulDiv(clientHeight, measured, stored));
+    form->SetTextHeight(measured);
+}
+
+void ReadComponentLayout(TComponent* root, std::string_view text)
+{
+    TLayoutLoader loader(root);
+    loader.Load(text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Events.h"
+
+class TComponent;
+struct TLayoutObject;
+
+// Reads a stored layout into its root component: creates the components by class, applies their
+// properties in file order, binds handlers by name, resolves references once the whole layout is
+// read, scales to the screen's font metrics, and runs every component's Loaded step. A malformed
+// layout raises ELayoutError naming the line and the problem.
+class TLayoutLoader {
+public:
+    explicit TLayoutLoader(TComponent* root);
+
+    void Load(std::string_view text);
+    void Load(const TLayoutObject& tree);
+
+    void DeferReference(int line, const std::string& property, const std::string& target,
+                        std::function<void(TComponent*)> assign);
+    TNotifyEvent Handler(const std::string& name, int line);
+    TComponent* Root() const { return FRoot; }
+
+private:
+    void ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object);
+    void ReadChild(TComponent* container, const TLayoutObject& object);
+    void ScaleToScreenFont();
+
+    struct Deferred {
+        int Line;
+        std::string Property;
+        std::string Target;
+        std::function<void(TComponent*)> Assign;
+    };
+    TComponent* FRoot;
+    std::vector<Deferred> FDeferred;
+    std::vector<TComponent*> FCreated;
+};
+
+// Convenience: loads the text into the root.
+void ReadComponentLayout(TComponent* root, std::string_view text);

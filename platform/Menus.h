@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Events.h"
+
+class TForm;
+class TMainMenu;
+
+// A menu item: caption with an & accelerator, check mark, click handler and ordered sub-items.
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool checked);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+
+    TNotifyEvent OnClick;
+    virtual void Click();
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int index) const { return FItems.at(index); }
+    TMenuItem* Parent() const { return FParent; }
+    int IndexOf(const TMenuItem* item) const;
+    void Add(TMenuItem* item);
+    void Insert(int index, TMenuItem* item);
+    void Remove(TMenuItem* item);
+
+    // The main menu this item belongs to, if any.
+    TMainMenu* GetParentMenu() const;
+    void SetMenu(TMainMenu* menu) { FMenu = menu; }
+
+private:
+    void Changed();
+
+    std::string FCaption;
+    bool FChecked = false;
+    bool FEnabled = true;
+    bool FVisible = true;
+    TMenuItem* FParent = nullptr;
+    TMainMenu* FMenu = nullptr;
+    std::vector<TMenuItem*> FItems;
+};
+
+// The menu bar of a form: its root item's children are the top-level items.
+class TMainMenu : public TComponent {
+public:
+    explicit TMainMenu(TComponent* owner);
+    ~TMainMenu() override;
+
+    TMenuItem* Items() const { return FItems; }
+    TForm* Window() const { return FWindow; }
+    void SetWindow(TForm* form) { FWindow = form; }
+    // Any change of any item: the window rebuilds its menu bar.
+    void Changed();
+    int ChangeCount() const { return FChangeCount; }
+
+private:
+    TMenuItem* FItems;
+    TForm* FWindow = nullptr;
+    int FChangeCount = 0;
+};
+
+// Removes the & accelerator markers (&& stands for a literal &).
+std::string StripHotkey(const std::string& caption);

@@ -1,0 +1,27 @@
+#include "platform/OsServices.h"
+
+namespace {
+TOsServices gServices;
+}
+
+TOsServices& OsServices()
+{
+    return gServices;
+}
+
+void SetOsServices(const TOsServices& services)
+{
+    gServices = services;
+}
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    IMessageBoxService* boxes = gServices.MessageBoxes;
+    return boxes != nullptr ? boxes->MessageBox(text, caption, flags) : IDCANCEL;
+}
+
+TPoint CursorPos()
+{
+    ICursorService* cursor = gServices.Cursor;
+    return cursor != nullptr ? cursor->CursorPos() : TPoint{};
+}

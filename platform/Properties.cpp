@@ -1,0 +1,108 @@
+#include "platform/Properties.h"
+
+#include <utility>
+
+namespace prop {
+
+namespace {
+
+const std::vector<std::pair<const char*, TColor>>& ColorNames()
+{
+    static const std::vector<std::pair<const char*, TColor>> names = {
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+        {"clNone", clNone}, {"clDefault", clDefault}, {"clBtnFace", clBtnFace}, {"clWindow", clWindow},
+        {"clWindowText", clWindowText}, {"clBtnText", clBtnText}, {"clBtnShadow", clBtnShadow},
+        {"clBtnHighlight", clBtnHighlight}, {"clHighlight", clHighlight},
+        {"clHighlightText", clHighlightText},
+    };
+    return names;
+}
+
+const char* KindName(TLayoutValue::Kind kind)
+{
+    switch (kind) {
+    case TLayoutValue::Integer:
+        return "a number";
+    case TLayoutValue::Float:
+        return "a decimal number";
+    case TLayoutValue::String:
+        return "a string";
+    case TLayoutValue::Identifier:
+        return "a name";
+    case TLayoutValue::Set:
+        return "a set";
+    case TLayoutValue::StringList:
+        return "a list of strings";
+    case TLayoutValue::Binary:
+        return "binary data";
+    default:
+        return "a list";
+    }
+}
+
+} // namespace
+
+void Fail(const TLayoutValue& v, const std::string& property, const std::string& expected)
+{
+    std::string got = KindName(v.kind);
+    if (v.kind == TLayoutValue::Identifier)
+        got = "'" + v.Str + "'";
+    throw ELayoutError(v.Line, "property " + property + " expects " + expected + ", not " + got);
+}
+
+int64_t ExpectInt(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind != TLayoutValue::Integer)
+        Fail(v, property, "a whole number");
+    if (v.Int < INT32_MIN || v.Int > INT32_MAX)
+        throw ELayoutError(v.Line, "property " + property + ": " + std::to_string(v.Int) + " is out of range");
+    return v.Int;
+}
+
+bool ExpectBool(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind == TLayoutValue::Identifier) {
+        if (v.Str == "True")
+            return true;
+        if (v.Str == "False")
+            return false;
+    }
+    Fail(v, property, "True or False");
+}
+
+std::string ExpectString(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind != TLayoutValue::String)
+        Fail(v, property, "a quoted string");
+    return v.Str;
+}
+
+std::string ExpectIdent(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind != TLayoutValue::Identifier)
+        Fail(v, property, "a name");
+    return v.Str;
+}
+
+TColor ExpectColor(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind == TLayoutValue::Integer)
+        return static_cast<TColor>(v.Int);
+    if (v.kind == TLayoutValue::Identifier)
+        for (const auto& [name, color] : ColorNames())
+            if (v.Str == name)
+                return color;
+    Fail(v, property, "a colour (a number or a name such as clWhite)");
+}
+
+std::vector<std::string> ExpectStrings(const TLayoutValue& v, const std::string& property)
+{
+    if (v.kind != TLayoutValue::StringList)
+        Fail(v, property, "a list of strings in parentheses");
+    return v.Items;
+}
+
+} // namespace prop

@@ -1,0 +1,40 @@
+#include "platform/Screen.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/OsServices.h"
+
+namespace {
+TScreen gScreen;
+}
+
+TScreen* Screen = &gScreen;
+
+TRect TScreen::ScreenRect() const
+{
+    IScreenService* s = OsServices().Screen;
+    return s != nullptr ? s->ScreenRect() : Rect(0, 0, 1024, 768);
+}
+
+TRect TScreen::WorkAreaRect() const
+{
+    IScreenService* s = OsServices().Screen;
+    return s != nullptr ? s->WorkArea() : ScreenRect();
+}
+
+void TScreen::AddForm(TForm* form)
+{
+    FForms.push_back(form);
+    if (Application != nullptr)
+        Application->FormCreated(form);
+}
+
+void TScreen::RemoveForm(TForm* form)
+{
+    FForms.erase(std::remove(FForms.begin(), FForms.end(), form), FForms.end());
+    if (FActiveForm == form)
+        FActiveForm = nullptr;
+    if (Application != nullptr)
+        Application->FormDestroyed(form);
+}

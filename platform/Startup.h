@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Creates the toolkit application for the program. Under Wayland it asks for XWayland (xcb) unless
+// the user chose a platform, since popups need real window positions. Returns false, with a one-line
+// reason, when no display can be used.
+bool InitializeApplication(int& argc, char** argv, std::string& error);
+void SetApplicationIcon(const std::string& resourcePath);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Types.h"
+
+// The realisation of a windowed control (a toolkit widget). The control pushes every change of its
+// state through this interface; the realisation reports what the user did back to the control.
+class TWidgetHandle {
+public:
+    virtual ~TWidgetHandle() = default;
+    virtual void SyncBounds() = 0;
+    virtual void SyncVisible() = 0;
+    virtual void SyncText() {}
+    // Control-specific state: items, selection, read-only flags, colours, fonts.
+    virtual void SyncState() {}
+    virtual void SyncEnabled() {}
+    virtual void SyncZOrder() {}
+    // Schedules a repaint of the area (client coordinates), or of everything when null.
+    virtual void Update(const TRect* area) = 0;
+    // Paints at once.
+    virtual void RepaintNow() = 0;
+    virtual void SetFocus() = 0;
+    virtual void BringToFront() {}
+};

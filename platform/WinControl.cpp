@@ -1,0 +1,348 @@
+#include "platform/WinControl.h"
+
+#include <algorithm>
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/qt/HandleFactory.h"
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl()
+{
+    // Children go with their parent, whoever owns them.
+    while (!FControls.empty()) {
+        TControl* last = FControls.back();
+        RemoveControl(last);
+        delete last;
+    }
+    DestroyHandle();
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    FControls.push_back(control);
+    if (auto* w = dynamic_cast<TWinControl*>(control); w != nullptr && w->FTabOrder < 0) {
+        int count = 0;
+        for (TControl* c : FControls)
+            if (c != control && c->IsWindowed())
+                ++count;
+        w->FTabOrder = count;
+    }
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end())
+        return;
+    FControls.erase(it);
+    control->FParent = nullptr;
+    if (FMouseControl == control)
+        FMouseControl = nullptr;
+    if (FPressedControl == control)
+        FPressedControl = nullptr;
+    if (TForm* form = ParentForm())
+        form->ControlRemoved(control);
+}
+
+void TWinControl::MoveControl(TControl* control, int newIndex)
+{
+    auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end())
+        return;
+    FControls.erase(it);
+    newIndex = std::clamp(newIndex, 0, static_cast<int>(FControls.size()));
+    FControls.insert(FControls.begin() + newIndex, control);
+    Invalidate();
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    FTabOrder = order;
+}
+
+bool TWinControl::Focused() const
+{
+    TForm* form = ParentForm();
+    return form != nullptr && form->ActiveControl() == this;
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    if (TForm* form = ParentForm())
+        form->FocusControl(this);
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const
+{
+    for (const TControl* c = control; c != nullptr; c = c->Parent())
+        if (c == this)
+            return true;
+    return false;
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    const int oldClientWidth = ClientWidth();
+    const int oldClientHeight = ClientHeight();
+    const TRect before = BoundsRect();
+    TControl::SetBounds(left, top, width, height);
+    if (BoundsRect() == before)
+        return;
+    if (FHandle)
+        FHandle->SyncBounds();
+    if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
+        ClientResized(oldClientWidth, oldClientHeight);
+}
+
+void TWinControl::ClientResized(int oldWidth, int oldHeight)
+{
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    for (TControl* c : std::vector<TControl*>(FControls))
+        c->ParentResized(oldWidth, oldHeight, w, h);
+    Realign();
+    Raise(OnResize, this);
+}
+
+void TWinControl::Realign()
+{
+    if (FAligning)
+        return;
+    FAligning = true;
+    TRect area = ClientRect();
+    auto place = [](TControl* c, int l, int t, int w, int h) {
+        c->FAnchoring = true;
+        c->SetBounds(l, t, w, h);
+        c->FAnchoring = false;
+    };
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : std::vector<TControl*>(FControls)) {
+            if (c->Align() != pass || !c->Visible())
+                continue;
+            switch (pass) {
+            case alTop:
+                place(c, area.Left, area.Top, area.Width(), c->Height());
+                area.Top += c->Height();
+                break;
+            case alBottom:
+                place(c, area.Left, area.Bottom - c->Height(), area.Width(), c->Height());
+                area.Bottom -= c->Height();
+                break;
+            case alLeft:
+                place(c, area.Left, area.Top, c->Width(), area.Height());
+                area.Left += c->Width();
+                break;
+            case alRight:
+                place(c, area.Right - c->Width(), area.Top, c->Width(), area.Height());
+                area.Right -= c->Width();
+                break;
+            case alClient:
+                place(c, area.Left, area.Top, area.Width(), area.Height());
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    FAligning = false;
+}
+
+void TWinControl::Invalidate()
+{
+    TControl::Invalidate();
+    if (FHandle)
+        FHandle->Update(nullptr);
+}
+
+void TWinControl::HandleNeeded()
+{
+    if (!FHandle) {
+        FHandle = CreateHandle();
+        if (FHandle) {
+            FHandle->SyncBounds();
+            FHandle->SyncState();
+        }
+    }
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->HandleNeeded();
+    if (FHandle)
+        FHandle->SyncVisible();
+}
+
+void TWinControl::DestroyHandle()
+{
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->DestroyHandle();
+    FHandle.reset();
+}
+
+std::unique_ptr<TWidgetHandle> TWinControl::CreateHandle()
+{
+    return CreateControlHandle(this);
+}
+
+void TWinControl::VisibleChanged()
+{
+    TControl::VisibleChanged();
+    if (FHandle)
+        FHandle->SyncVisible();
+    if (!Visible()) {
+        if (TForm* form = ParentForm(); form != nullptr && form != this)
+            form->ControlHidden(this);
+    }
+}
+
+void TWinControl::ColorChanged()
+{
+    TControl::ColorChanged();
+    for (TControl* c : FControls)
+        if (c->ParentColor())
+            c->ParentColorChanged();
+    if (FHandle)
+        FHandle->SyncState();
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+    for (TControl* c : FControls)
+        if (c->ParentFont())
+            c->ParentFontChanged();
+    if (FHandle)
+        FHandle->SyncState();
+}
+
+void TWinControl::TextChanged()
+{
+    if (FHandle)
+        FHandle->SyncText();
+}
+
+void TWinControl::PaintWindow(TCanvas& canvas)
+{
+    if (!Opaque()) {
+        canvas.Brush().Color = Color();
+        canvas.Brush().Style = bsSolid;
+        canvas.FillRect(ClientRect());
+    }
+    SetPaintCanvas(&canvas);
+    try {
+        Paint();
+    } catch (...) {
+        SetPaintCanvas(nullptr);
+        throw;
+    }
+    SetPaintCanvas(nullptr);
+}
+
+void TWinControl::PaintTo(TBitmap& surface)
+{
+    surface.SetSize(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    {
+        TCanvas canvas(&surface);
+        canvas.Font().Assign(Font());
+        PaintWindow(canvas);
+    }
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        if (c->IsWindowed() || !c->Visible())
+            continue;
+        TCanvas canvas(&surface);
+        canvas.SetOrigin({c->Left(), c->Top()});
+        canvas.SetClipRect(c->BoundsRect());
+        canvas.Font().Assign(c->Font());
+        c->SetPaintCanvas(&canvas);
+        try {
+            c->Paint();
+        } catch (...) {
+            c->SetPaintCanvas(nullptr);
+            throw;
+        }
+        c->SetPaintCanvas(nullptr);
+    }
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const
+{
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        TControl* c = *it;
+        if (c->IsWindowed() || !c->Visible() || (!allowDisabled && !c->Enabled()))
+            continue;
+        if (c->BoundsRect().Contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::MouseMoveAt(int x, int y)
+{
+    TControl* over = ControlAtPos({x, y}, true);
+    if (over != FMouseControl) {
+        TControl* old = FMouseControl;
+        FMouseControl = over;
+        if (old != nullptr)
+            old->Perform(CM_MOUSELEAVE, 0, 0);
+        if (over != nullptr && over == FMouseControl)
+            over->Perform(CM_MOUSEENTER, 0, 0);
+    }
+    TControl* target = over != nullptr ? over : this;
+    if (target->OnMouseMove)
+        target->OnMouseMove(target, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+}
+
+void TWinControl::MouseDownAt(TMouseButton button, int x, int y)
+{
+    TControl* over = ControlAtPos({x, y}, false);
+    TControl* target = over != nullptr ? over : this;
+    FPressedControl = target;
+    if (target->OnMouseDown)
+        target->OnMouseDown(target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+}
+
+void TWinControl::MouseUpAt(TMouseButton button, int x, int y)
+{
+    TControl* over = ControlAtPos({x, y}, false);
+    TControl* target = over != nullptr ? over : this;
+    TControl* pressed = FPressedControl;
+    FPressedControl = nullptr;
+    if (target->OnMouseUp)
+        target->OnMouseUp(target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+    if (button == mbLeft && pressed == target && target->Enabled())
+        target->Click();
+}
+
+void TWinControl::MouseEntered()
+{
+    Perform(CM_MOUSEENTER, 0, 0);
+}
+
+void TWinControl::MouseLeft()
+{
+    if (TControl* old = FMouseControl) {
+        FMouseControl = nullptr;
+        old->Perform(CM_MOUSELEAVE, 0, 0);
+    }
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TWinControl::DoEnter()
+{
+    Raise(OnEnter, this);
+}
+
+void TWinControl::DoExit()
+{
+    Raise(OnExit, this);
+}

@@ -1,0 +1,102 @@
+#include "platform/qt/ControlWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Application.h"
+#include "platform/WinControl.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/HandleFactory.h"
+#include "platform/qt/QtHandle.h"
+
+namespace {
+
+TMouseButton ButtonOf(const QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+// Runs a model call from an event handler; an error is shown, never let loose in the event loop.
+template <class F>
+void Guarded(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+} // namespace
+
+TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TControlWidget::paintEvent(QPaintEvent*)
+{
+    Guarded([&] { FControl->PaintTo(FSurface); });
+    QPainter painter(this);
+    painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
+}
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Guarded([&] { FControl->MouseMoveAt(p.x(), p.y()); });
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Guarded([&] { FControl->MouseDownAt(ButtonOf(event), p.x(), p.y()); });
+}
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Guarded([&] { FControl->MouseUpAt(ButtonOf(event), p.x(), p.y()); });
+}
+
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click arrives instead of the second press; treat it as a press so it also clicks.
+    mousePressEvent(event);
+}
+
+void TControlWidget::enterEvent(QEnterEvent*)
+{
+    Guarded([&] { FControl->MouseEntered(); });
+}
+
+void TControlWidget::leaveEvent(QEvent*)
+{
+    Guarded([&] { FControl->MouseLeft(); });
+}
+
+namespace {
+
+class TControlHandle : public TQtHandle {
+public:
+    explicit TControlHandle(TWinControl* control)
+        : TQtHandle(control, new TControlWidget(control, ParentWidgetFor(control)))
+    {
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TWidgetHandle> CreateControlHandle(TWinControl* control)
+{
+    return std::make_unique<TControlHandle>(control);
+}

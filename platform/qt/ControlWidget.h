@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/Bitmap.h"
+
+class TWinControl;
+
+// The widget of a painted windowed control (panel, board image, form client area): paints the
+// control and its windowless children into an off-screen surface and blits it in one copy; passes
+// mouse movement, presses and leaving on to the control.
+class TControlWidget : public QWidget {
+public:
+    TControlWidget(TWinControl* control, QWidget* parent);
+
+    const TBitmap& Surface() const { return FSurface; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    TWinControl* FControl;
+    TBitmap FSurface;
+};

@@ -1,0 +1,286 @@
+#include "platform/qt/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/FrameModel.h"
+#include "platform/Menus.h"
+#include "platform/qt/ControlWidget.h"
+#include "platform/qt/HandleFactory.h"
+#include "platform/qt/QtHandle.h"
+
+namespace {
+
+bool gFeedback = true;
+
+template <class F>
+void Guarded(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+void AddItems(QWidget* menu, TMenuItem* parent)
+{
+    for (int i = 0; i < parent->Count(); ++i) {
+        TMenuItem* item = parent->Items(i);
+        if (!item->Visible())
+            continue;
+        if (item->Caption() == "-") {
+            if (auto* m = qobject_cast<QMenu*>(menu))
+                m->addSeparator();
+            continue;
+        }
+        QString caption = QString::fromStdString(item->Caption());
+        if (item->Count() > 0) {
+            QMenu* sub = new QMenu(caption, menu);
+            AddItems(sub, item);
+            if (auto* bar = qobject_cast<QMenuBar*>(menu))
+                bar->addMenu(sub);
+            else
+                static_cast<QMenu*>(menu)->addMenu(sub);
+            continue;
+        }
+        QAction* action = new QAction(caption, menu);
+        action->setCheckable(item->Checked());
+        action->setChecked(item->Checked());
+        action->setEnabled(item->Enabled());
+        QObject::connect(action, &QAction::triggered, [item] { Guarded([&] { item->Click(); }); });
+        menu->addAction(action);
+    }
+}
+
+} // namespace
+
+void SetWindowSystemFeedback(bool on)
+{
+    gFeedback = on;
+}
+
+bool WindowSystemFeedback()
+{
+    return gFeedback;
+}
+
+TFormWindow::TFormWindow(TForm* form) : QWidget(nullptr), FForm(form)
+{
+    FMenuBar = new QMenuBar(this);
+    FMenuBar->setNativeMenuBar(false);
+    FClient = new TControlWidget(form, this);
+    SyncFlags();
+    SyncMenuNow();
+    setWindowTitle(QString::fromStdString(form->Caption()));
+}
+
+void TFormWindow::SyncFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    const TFormBorderStyle style = FForm->BorderStyle();
+    if (style == bsToolWindow || style == bsSizeToolWin)
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    else if (style == bsDialog)
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    else if (style == bsNone)
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    else {
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (FForm->BorderIcons() & biMinimize)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (FForm->BorderIcons() & biMaximize)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (FForm->FormStyle() == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() != flags) {
+        const bool wasVisible = isVisible();
+        setWindowFlags(flags);
+        if (wasVisible)
+            show();
+    }
+}
+
+void TFormWindow::SyncMenu()
+{
+    // Rebuilt later: the change may come from inside a menu action's own handler.
+    if (FMenuPending)
+        return;
+    FMenuPending = true;
+    QTimer::singleShot(0, this, [this] { SyncMenuNow(); });
+}
+
+void TFormWindow::SyncMenuNow()
+{
+    FMenuPending = false;
+    FMenuBar->clear();
+    TMainMenu* menu = FForm->Menu();
+    if (menu != nullptr)
+        AddItems(FMenuBar, menu->Items());
+    FMenuBar->setVisible(FForm->HasMenuBar());
+    LayoutChildren();
+}
+
+void TFormWindow::LayoutChildren()
+{
+    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    FMenuBar->setGeometry(0, 0, FForm->ClientWidth(), menu);
+    FClient->setGeometry(0, menu, std::max(0, FForm->ClientWidth()), std::max(0, FForm->ClientHeight()));
+}
+
+void TFormWindow::SyncGeometry()
+{
+    FSyncing = true;
+    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int w = std::max(1, FForm->ClientWidth());
+    const int h = std::max(1, FForm->ClientHeight() + menu);
+    const TSizeConstraints& c = FForm->Constraints();
+    const int frameW = FForm->Width() - FForm->ClientWidth();
+    const int frameH = FForm->Height() - FForm->ClientHeight() - menu;
+    setMinimumSize(std::max(0, c.MinWidth - frameW), std::max(0, c.MinHeight - frameH));
+    const bool sizeable = FForm->BorderStyle() == bsSizeable || FForm->BorderStyle() == bsSizeToolWin;
+    if (!sizeable)
+        setFixedSize(w, h);
+    else
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!(gFeedback && isMaximized())) {
+        move(FForm->Left(), FForm->Top());
+        resize(w, h);
+    }
+    LayoutChildren();
+    FSyncing = false;
+}
+
+void TFormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Guarded([&] { FForm->Close(); });
+}
+
+void TFormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        Guarded([&] { FForm->WindowActivated(isActiveWindow()); });
+    QWidget::changeEvent(event);
+}
+
+void TFormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (FSyncing || !gFeedback || !event->spontaneous())
+        return;
+    const QPoint p = pos();
+    Guarded([&] { FForm->SetBounds(p.x(), p.y(), FForm->Width(), FForm->Height()); });
+}
+
+void TFormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (FSyncing || !gFeedback || !event->spontaneous()) {
+        LayoutChildren();
+        return;
+    }
+    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int frameW = FForm->Width() - FForm->ClientWidth();
+    const int frameH = FForm->Height() - FForm->ClientHeight();
+    Guarded([&] {
+        FForm->SetBounds(FForm->Left(), FForm->Top(), width() + frameW, height() - menu + frameH);
+    });
+    LayoutChildren();
+}
+
+void TFormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        bool handled = false;
+        Guarded([&] { handled = FForm->DialogKey(key == Qt::Key_Escape); });
+        if (handled)
+            return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+class TFormHandle : public TQtHandle {
+public:
+    explicit TFormHandle(TForm* form) : TQtHandle(form, new TFormWindow(form)), FForm(form) {}
+
+    TFormWindow* Window() const { return static_cast<TFormWindow*>(Widget()); }
+    QWidget* Container() const override { return Window() ? Window()->Client() : nullptr; }
+
+    void SyncBounds() override
+    {
+        if (Window())
+            Window()->SyncGeometry();
+    }
+    void SyncVisible() override
+    {
+        TFormWindow* w = Window();
+        if (w == nullptr)
+            return;
+        if (!FForm->Visible()) {
+            w->hide();
+            return;
+        }
+        if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible())
+            w->showMaximized();
+        else
+            w->show();
+    }
+    void SyncText() override
+    {
+        if (Window())
+            Window()->setWindowTitle(QString::fromStdString(FForm->Caption()));
+    }
+    void SyncState() override
+    {
+        if (TFormWindow* w = Window()) {
+            w->SyncFlags();
+            w->SyncMenu();
+            w->SyncGeometry();
+        }
+    }
+    void Update(const TRect* area) override
+    {
+        if (Window() == nullptr)
+            return;
+        if (area != nullptr)
+            Window()->Client()->update(area->Left, area->Top, area->Width(), area->Height());
+        else
+            Window()->Client()->update();
+    }
+    void RepaintNow() override
+    {
+        if (Window() && Window()->isVisible())
+            Window()->Client()->repaint();
+    }
+    void SetFocus() override
+    {
+        if (Window())
+            Window()->Client()->setFocus(Qt::OtherFocusReason);
+    }
+    void BringToFront() override
+    {
+        if (Window() && Window()->isVisible()) {
+            Window()->raise();
+            Window()->activateWindow();
+        }
+    }
+
+private:
+    TForm* FForm;
+};
+
+} // namespace
+
+std::unique_ptr<TWidgetHandle> CreateFormHandle(TForm* form)
+{
+    return std::make_unique<TFormHandle>(form);
+}

@@ -1,0 +1,162 @@
+// The OS services realised with the toolkit.
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <map>
+
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/OsServices.h"
+#include "platform/UtilityWindow.h"
+#include "platform/qt/QtFont.h"
+#include "platform/qt/QtHandle.h"
+
+namespace {
+
+class TQtScreen : public IScreenService {
+public:
+    TRect ScreenRect() override
+    {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (s == nullptr)
+            return Rect(0, 0, 1024, 768);
+        const QRect r = s->geometry();
+        return Bounds(r.x(), r.y(), r.width(), r.height());
+    }
+    TRect WorkArea() override
+    {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (s == nullptr)
+            return ScreenRect();
+        const QRect r = s->availableGeometry();
+        return Bounds(r.x(), r.y(), r.width(), r.height());
+    }
+    int FontTextHeight(const TFont& font) override { return QFontMetrics(ToQFont(font)).height(); }
+};
+
+class TQtCursor : public ICursorService {
+public:
+    TPoint CursorPos() override
+    {
+        const QPoint p = QCursor::pos();
+        return {p.x(), p.y()};
+    }
+};
+
+class TQtTimers : public ITimerService {
+public:
+    bool SetTimer(HWND window, unsigned id, unsigned milliseconds) override
+    {
+        KillTimer(window, id);
+        auto* timer = new QTimer();
+        timer->setInterval(static_cast<int>(milliseconds));
+        QObject::connect(timer, &QTimer::timeout, [window, id] { DeliverTimer(window, id); });
+        timer->start();
+        FTimers[{window, id}] = timer;
+        return true;
+    }
+    void KillTimer(HWND window, unsigned id) override
+    {
+        auto it = FTimers.find({window, id});
+        if (it == FTimers.end())
+            return;
+        it->second->stop();
+        it->second->deleteLater();
+        FTimers.erase(it);
+    }
+
+private:
+    std::map<std::pair<HWND, unsigned>, QTimer*> FTimers;
+};
+
+class TQtMessageBoxes : public IMessageBoxService {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(QString::fromStdString(caption));
+        box.setText(QString::fromStdString(text));
+        const unsigned icon = flags & 0xF0;
+        box.setIcon(icon == MB_ICONWARNING ? QMessageBox::Warning
+                    : icon == MB_ICONERROR ? QMessageBox::Critical
+                                           : QMessageBox::NoIcon);
+        if (flags & MB_TOPMOST)
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        std::vector<std::pair<QPushButton*, int>> buttons;
+        const unsigned kind = flags & 0xF;
+        if (kind == MB_RETRYCANCEL) {
+            buttons.push_back({box.addButton(QMessageBox::Retry), IDRETRY});
+            buttons.push_back({box.addButton(QMessageBox::Cancel), IDCANCEL});
+        } else if (kind == MB_YESNO) {
+            buttons.push_back({box.addButton(QMessageBox::Yes), IDYES});
+            buttons.push_back({box.addButton(QMessageBox::No), IDNO});
+        } else {
+            buttons.push_back({box.addButton(QMessageBox::Ok), IDOK});
+        }
+        const size_t def = (flags & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
+        box.setDefaultButton(buttons[def].first);
+        if (kind == MB_RETRYCANCEL)
+            box.setEscapeButton(buttons[1].first);
+        if (flags & MB_SETFOREGROUND) {
+            box.raise();
+            box.activateWindow();
+        }
+        box.exec();
+        for (auto& [button, id] : buttons)
+            if (box.clickedButton() == button)
+                return id;
+        return kind == MB_OK ? IDOK : kind == MB_YESNO ? IDNO : IDCANCEL;
+    }
+};
+
+class TQtErrors : public IErrorDisplay {
+public:
+    void ShowError(const std::string& message) override
+    {
+        // Errors raised while one is shown (a timer keeps ticking under the modal box) are not
+        // stacked into a pile of boxes.
+        if (FShowing)
+            return;
+        FShowing = true;
+        QMessageBox::critical(nullptr, QString::fromStdString(Application->Title),
+                              QString::fromStdString(message));
+        FShowing = false;
+    }
+
+private:
+    bool FShowing = false;
+};
+
+} // namespace
+
+TOsServices QtOsServices()
+{
+    static TQtScreen screen;
+    static TQtCursor cursor;
+    static TQtTimers timers;
+    static TQtMessageBoxes boxes;
+    static TQtErrors errors;
+    return {&screen, &cursor, &timers, &boxes, &errors};
+}
+
+// Keeps each form's focused control in step with the toolkit's focus.
+void TrackToolkitFocus()
+{
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        TWinControl* control = TQtHandle::ControlOf(now);
+        if (control == nullptr)
+            return;
+        if (TForm* form = control->ParentForm()) {
+            try {
+                form->FocusMovedTo(control);
+            } catch (...) {
+                Application->HandleException();
+            }
+        }
+    });
+}

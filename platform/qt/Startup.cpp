@@ -1,0 +1,44 @@
+#include "platform/Startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/OsServices.h"
+#include "platform/qt/HandleFactory.h"
+
+void TrackToolkitFocus();
+
+namespace {
+std::unique_ptr<QApplication> gApp;
+
+bool Set(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+} // namespace
+
+bool InitializeApplication(int& argc, char** argv, std::string& error)
+{
+    const bool chosen = Set("QT_QPA_PLATFORM");
+    if (!chosen) {
+        if (Set("WAYLAND_DISPLAY") || (Set("XDG_SESSION_TYPE") && std::string(std::getenv("XDG_SESSION_TYPE")) == "wayland"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        if (!Set("DISPLAY")) {
+            error = "No display: set DISPLAY (X11 or XWayland) to start the setup guide.";
+            return false;
+        }
+    }
+    gApp = std::make_unique<QApplication>(argc, argv);
+    SetOsServices(QtOsServices());
+    SetWindowSystemFeedback(true);
+    TrackToolkitFocus();
+    return true;
+}
+
+void SetApplicationIcon(const std::string& resourcePath)
+{
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
