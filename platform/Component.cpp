@@ -82,7 +82,7 @@ void TComponent::Loaded()
     SetLoading(false);
 }
 
-TNotifyEvent TComponent::MethodAddress(const std::string&)
+std::any TComponent::MethodAddress(const std::string&)
 {
     return {};
 }

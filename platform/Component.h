@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ public:
 
     // Runs once the stored layout that created this component has been read completely.
     virtual void Loaded();
-    // The event handler published under this name, for binding stored layouts; empty if none.
-    virtual TNotifyEvent MethodAddress(const std::string& name);
+    // The event handler published under this name, for binding stored layouts: an empty any when
+    // there is none, otherwise the handler as the std::function type of its event.
+    virtual std::any MethodAddress(const std::string& name);
 
 protected:
     // Lets a control copy its name into its caption; off by default.

@@ -137,6 +137,8 @@ protected:
     virtual void TextChanged() {}
     virtual void ColorChanged();
     virtual void FontChanged();
+    // Stores AutoSize without sizing at once (for constructors).
+    void InitAutoSize(bool v) { FAutoSize = v; }
     // Parent changes colour or font: a control that follows it takes it over.
     void ParentColorChanged();
     void ParentFontChanged();

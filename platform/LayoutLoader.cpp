@@ -134,12 +134,17 @@ void TLayoutLoader::DeferReference(int line, const std::string& property, const 
     FDeferred.push_back({line, property, target, std::move(assign)});
 }
 
-TNotifyEvent TLayoutLoader::Handler(const std::string& name, int line)
+std::any TLayoutLoader::FindHandler(const std::string& name, int line)
 {
-    TNotifyEvent handler = FRoot->MethodAddress(name);
-    if (!handler)
+    std::any handler = FRoot->MethodAddress(name);
+    if (!handler.has_value())
         throw ELayoutError(line, "the form has no handler named '" + name + "'");
     return handler;
+}
+
+void TLayoutLoader::HandlerKindMismatch(const std::string& name, int line)
+{
+    throw ELayoutError(line, "handler '" + name + "' does not fit this event");
 }
 
 // A layout made where a line of the form's font measured TextHeight pixels is scaled by the ratio

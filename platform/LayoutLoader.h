@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,20 @@ public:
 
     void DeferReference(int line, const std::string& property, const std::string& target,
                         std::function<void(TComponent*)> assign);
-    TNotifyEvent Handler(const std::string& name, int line);
+    // The root's handler of that name, of the event's type F.
+    template <class F>
+    F Handler(const std::string& name, int line)
+    {
+        std::any method = FindHandler(name, line);
+        if (const F* f = std::any_cast<F>(&method))
+            return *f;
+        HandlerKindMismatch(name, line);
+    }
     TComponent* Root() const { return FRoot; }
 
 private:
+    std::any FindHandler(const std::string& name, int line);
+    [[noreturn]] void HandlerKindMismatch(const std::string& name, int line);
     void ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object);
     void ReadChild(TComponent* container, const TLayoutObject& object);
     void ScaleToScreenFont();

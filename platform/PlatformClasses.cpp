@@ -160,7 +160,7 @@ void RegisterStandardControls()
         Strings<TComboBox>("Items.Strings", &TComboBox::Items),
         Int<TComboBox, int>("ItemIndex", &TComboBox::SetItemIndex),
         Custom<TComboBox>("OnChange", [](TComboBox* c, const TLayoutValue& v, TLayoutLoader& l, const std::string& n) {
-            c->OnChange = l.Handler(ExpectIdent(v, n), v.Line);
+            c->OnChange = l.Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line);
         }),
     };
     ClassRegistry().Register(std::move(combo));
@@ -192,7 +192,7 @@ void RegisterMenus()
         Bool<TMenuItem>("Enabled", &TMenuItem::SetEnabled),
         Bool<TMenuItem>("Visible", &TMenuItem::SetVisible),
         Custom<TMenuItem>("OnClick", [](TMenuItem* m, const TLayoutValue& v, TLayoutLoader& l, const std::string& n) {
-            m->OnClick = l.Handler(ExpectIdent(v, n), v.Line);
+            m->OnClick = l.Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line);
         }),
     };
     ClassRegistry().Register(std::move(item));

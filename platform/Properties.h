@@ -133,7 +133,16 @@ template <class T>
 TPropertyInfo Event(const char* name, TNotifyEvent T::*member)
 {
     return Custom<T>(name, [member](T* t, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
-        t->*member = loader.Handler(ExpectIdent(v, n), v.Line);
+        t->*member = loader.template Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line);
+    });
+}
+
+// An event of another type F.
+template <class T, class F>
+TPropertyInfo TypedEvent(const char* name, F T::*member)
+{
+    return Custom<T>(name, [member](T* t, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+        t->*member = loader.template Handler<F>(ExpectIdent(v, n), v.Line);
     });
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "controls/SetupCtrls.h"
+#include "platform/ComboBox.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Menus.h"
+
+// The main window, created entirely from its stored layout: the card photograph with its circles,
+// the two explanatory panels, the menu and the setup supporter.
+class TMainForm : public TForm {
+public:
+    // Loads the layout compiled into the program.
+    explicit TMainForm(TComponent* owner);
+    // Loads the given layout text (for tests of broken layouts).
+    TMainForm(TComponent* owner, std::string_view layout);
+
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* File1 = nullptr;
+    TMenuItem* Help1 = nullptr;
+    TMenuItem* Howtousethisprogram1 = nullptr;
+    TMenuItem* Exit2 = nullptr;
+    TMenuItem* TechnicalSupport1 = nullptr;
+    TBoardImage* BoardImage1 = nullptr;
+    TRadioPanel* ClockPanel = nullptr;
+    TThreeJumper* ClockJumper = nullptr;
+    TLabel* Label14 = nullptr;
+    TComboBox* ClockBox = nullptr;
+    TRadioPanel* TerminPanel = nullptr;
+    TTwoJumper* LDOutJumper = nullptr;
+    TTwoJumper* LDInJumper = nullptr;
+    TLabel* Label17 = nullptr;
+    TLabel* Label18 = nullptr;
+    TComboBox* LDBox = nullptr;
+    TBoardHighlight* ClockHighlight = nullptr;
+    TBoardHighlight* TermHighlightA1 = nullptr;
+    TBoardHighlight* TermHighlightA2 = nullptr;
+    TBoardHighlight* TermHighlightB1 = nullptr;
+    TBoardHighlight* TermHighlightB2 = nullptr;
+    TBoardHighlight* TermHighlightC1 = nullptr;
+    TBoardHighlight* TermHighlightC2 = nullptr;
+    TBoardHighlight* TermHighlightD1 = nullptr;
+    TBoardHighlight* TermHighlightD2 = nullptr;
+    TSetupSupporter* SetSup = nullptr;
+
+    void Howtousethisprogram1Click(TObject* Sender);
+    void Exit2Click(TObject* Sender);
+    void TechnicalSupport1Click(TObject* Sender);
+    void ClockBoxChange(TObject* Sender);
+    void ClockJumperClick(TObject* Sender);
+    void ClockPanelEnter(TObject* Sender);
+    void LDBoxChange(TObject* Sender);
+    void LDOutJumperClick(TObject* Sender);
+    void LDInJumperClick(TObject* Sender);
+    void TerminPanelEnter(TObject* Sender);
+    void FormActivate(TObject* Sender);
+
+    std::any MethodAddress(const std::string& name) override;
+
+private:
+    void Load(std::string_view layout);
+    void BindFields();
+};
+
+// Registers the program's classes for stored layouts.
+void RegisterAppClasses();
+// The main window's stored layout, as compiled into the program.
+std::string MainFormLayout();

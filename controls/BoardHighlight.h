@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "controls/HighlightType.h"
+#include "platform/Bitmap.h"
+#include "platform/GraphicControl.h"
+
+class TRadioPanel;
+class TPopupForm;
+class TMainMenu;
+class TMenuItem;
+
+// A translucent circle over one place of the card photograph. Moving onto it lights it and every
+// linked circle (same board image, title and kind) and opens the group's popup; a click pins the
+// popup. Its shaded images are built once, at the first paint, from the photograph beneath it.
+class TBoardHighlight : public TGraphicControl {
+public:
+    explicit TBoardHighlight(TComponent* owner);
+    ~TBoardHighlight() override;
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool v) { FCreatePopup = v; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType kind);
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    void SetRadioPanel(TRadioPanel* panel);
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& title);
+
+    // State, read by the popup, the menus and tests.
+    bool Lit() const { return FLit; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    bool ImagesBuilt() const { return FImagesBuilt; }
+    TPopupForm* Popup() const { return FPopup; }
+    const std::string& PopupCaption() const { return FPopupCaption; }
+    const std::string& NameStem() const { return FNameStem; }
+    TMainMenu* MainMenu() const { return FMainMenu; }
+    TColor CircleColor() const { return FCircleColor; }
+    float RestOpacity() const { return FRestOpacity; }
+    float LitOpacity() const { return FLitOpacity; }
+    float AccentOpacity() const { return FAccentOpacity; }
+    const TBitmap& RestBitmap() const { return *FRestBitmap; }
+    const TBitmap& LitBitmap() const { return *FLitBitmap; }
+    const TBitmap& AccentBitmap() const { return *FAccentBitmap; }
+
+    void Paint() override;
+    void Click() override;
+
+    // The mouse-enter and mouse-leave notifications; WParam is the linked marker.
+    void MouseEnterNotification(TMessage& message);
+    void MouseLeaveNotification(TMessage& message);
+
+    void Pin();
+    void PinAndFocus();
+    void SetPopupActive(bool active, bool propagate);
+    void PopupClosed(TObject* sender, TCloseAction& action);
+    void Unlight();
+    void OpenPopup();
+    void DoneClick(TObject* sender);
+
+    void AddMenuEntries();
+    void MenuEntryClick(TObject* sender);
+    void SetMenuCheck(bool checked);
+    void PreviousClick(TObject* sender);
+    void NextClick(TObject* sender);
+
+    // Whether the other circle is linked with this one (itself included).
+    bool IsLinkedWith(const TBoardHighlight* other) const;
+    // The parent, when it is exactly a board image.
+    class TBoardImage* BoardParent() const;
+
+protected:
+    void CMMouseEnter(TMessage& message) override { MouseEnterNotification(message); }
+    void CMMouseLeave(TMessage& message) override { MouseLeaveNotification(message); }
+
+private:
+    void BuildImages();
+    void StepEntry(int step);
+    // Calls f on every linked circle, in child-list order, each exactly once even if the list
+    // changes under the walk.
+    template <class F>
+    void ForEachLinked(F f, bool includeSelf);
+
+    std::unique_ptr<TBitmap> FRestBitmap;
+    std::unique_ptr<TBitmap> FAccentBitmap;
+    std::unique_ptr<TBitmap> FLitBitmap;
+    float FRestOpacity = 0;
+    float FAccentOpacity = 0;
+    float FLitOpacity = 0;
+    TColor FCircleColor = 0;
+    THighlightType FHighlightType = htOptions;
+    bool FLit = false;
+    TPopupForm* FPopup = nullptr;
+    std::string FTitle;
+    std::string FPopupCaption;
+    std::string FNameStem;
+    TMainMenu* FMainMenu = nullptr;
+    bool FImagesBuilt = false;
+    bool FCreatePopup = true;
+    bool FPinned = false;
+    TRadioPanel* FRadioPanel = nullptr;
+    bool FPopupActive = false;
+};
+
+// Every & removed.
+std::string StripAmpersands(const std::string& text);
+// The text reduced to an identifier (the stem of a menu entry's component name).
+std::string TitleToIdentifier(const std::string& text);

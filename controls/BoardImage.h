@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/CustomPanel.h"
+#include "platform/Picture.h"
+
+class TBoardHighlight;
+class TMainMenu;
+class TGraphic;
+
+// Private message that starts the guided tour at the First circle.
+constexpr uint32_t WM_STARTTOUR = 1186;
+
+// The card photograph on a container panel, carrying the highlight circles as children. It
+// re-centres itself on its parent at every paint and records where the layout put it at its first
+// paint, so that popups can be placed relative to that.
+class TBoardImage : public TCustomPanel {
+public:
+    explicit TBoardImage(TComponent* owner);
+    ~TBoardImage() override;
+
+    TBoardHighlight* First() const { return FFirst; }
+    void SetFirst(TBoardHighlight* first) { FFirst = first; }
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu) { FMenu = menu; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool v) { FCenterOnForm = v; }
+    bool Scale() const { return FScale; }
+    void SetScale(bool v);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool v);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool v);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool v);
+    TPicture* Picture() const { return FPicture.get(); }
+    // Copies the given picture into the panel's own.
+    void SetPicture(const TPicture* picture);
+
+    // Left and Top at the first paint; undefined before it.
+    int DesignLeft() const { return FDesignLeft; }
+    int DesignTop() const { return FDesignTop; }
+    bool DesignPosSaved() const { return FDesignPosSaved; }
+    double AspectRatio() const { return FAspectRatio; }
+
+    TRect DestinationRect() const;
+    // The palette of the picture's graphic, or null.
+    const TGraphic* GetPalette() const;
+    bool CanAutoSize(int& newWidth, int& newHeight) override;
+
+    void Paint() override;
+
+protected:
+    void WndProc(TMessage& message) override;
+    void HandlePictureChange();
+    bool UpdatePalette();
+
+private:
+    void StartTour(TMessage& message);
+
+    std::unique_ptr<TPicture> FPicture;
+    TBoardHighlight* FFirst = nullptr;
+    TMainMenu* FMenu = nullptr;
+    bool FCenterOnForm = true;
+    bool FScale = true;
+    bool FCenter = false;
+    bool FStretch = false;
+    bool FTransparent = false;
+    double FAspectRatio = 1.0;
+    bool FPainting = false;
+    bool FDesignPosSaved = false;
+    int FDesignLeft = 0;
+    int FDesignTop = 0;
+};

@@ -1,0 +1,170 @@
+// Published properties of the program's own components, in one place.
+#include <cstring>
+
+#include "controls/SetupCtrls.h"
+#include "platform/Menus.h"
+#include "platform/Properties.h"
+
+namespace {
+
+using namespace prop;
+
+template <class T>
+TClassInfo ClassOf(const char* name, const char* parent)
+{
+    TClassInfo info;
+    info.Name = name;
+    info.Parent = parent;
+    info.Type = typeid(T);
+    info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
+    return info;
+}
+
+const TEnumNames<TOrientationType> kOrientationNames = {{"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}};
+const TEnumNames<TBorderStyle> kJumperBorderNames = {{"bsNone", bsNone}, {"bsSingle", bsSingle}};
+const TEnumNames<TAnchorKind> kAnchorNames = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
+
+// The picture container's stored form: its class tag as length-prefixed text, the data's length as a
+// 32-bit little-endian number, then the data.
+void ReadPictureData(TBoardImage* image, const TLayoutValue& v, TLayoutLoader&, const std::string& n)
+{
+    if (v.kind != TLayoutValue::Binary)
+        Fail(v, n, "binary data in braces");
+    const std::vector<uint8_t>& b = v.Bytes;
+    if (b.empty() || b.size() < 1u + b[0] + 4u)
+        throw ELayoutError(v.Line, "picture data is too short for its class tag and length");
+    const std::string tag(b.begin() + 1, b.begin() + 1 + b[0]);
+    const size_t at = 1u + b[0];
+    const uint32_t length = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+    if (length != b.size() - at - 4)
+        throw ELayoutError(v.Line, "picture data says " + std::to_string(length) + " bytes but holds "
+                                       + std::to_string(b.size() - at - 4));
+    TPicture picture;
+    try {
+        picture.LoadFromStored(tag, std::vector<uint8_t>(b.begin() + at + 4, b.end()));
+    } catch (const std::exception& e) {
+        throw ELayoutError(v.Line, std::string("the picture cannot be read: ") + e.what());
+    }
+    image->SetPicture(&picture);
+}
+
+void RegisterBoardView()
+{
+    TClassInfo image = ClassOf<TBoardImage>("TBoardImage", "TCustomPanel");
+    image.Properties = {
+        Ref<TBoardImage, TBoardHighlight>("First", &TBoardImage::SetFirst),
+        Ref<TBoardImage, TMainMenu>("Menu", &TBoardImage::SetMenu),
+        Bool<TBoardImage>("CenterOnForm", &TBoardImage::SetCenterOnForm),
+        Bool<TBoardImage>("Scale", &TBoardImage::SetScale),
+        Bool<TBoardImage>("Center", &TBoardImage::SetCenter),
+        Bool<TBoardImage>("Stretch", &TBoardImage::SetStretch),
+        Bool<TBoardImage>("Transparent", &TBoardImage::SetTransparent),
+        Custom<TBoardImage>("Picture.Data", ReadPictureData),
+    };
+    ClassRegistry().Register(std::move(image));
+
+    TClassInfo circle = ClassOf<TBoardHighlight>("TBoardHighlight", "TControl");
+    circle.Properties = {
+        Bool<TBoardHighlight>("CreatePopup", &TBoardHighlight::SetCreatePopup),
+        Enum<TBoardHighlight, THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType,
+                                              {{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}}),
+        Ref<TBoardHighlight, TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel),
+        String<TBoardHighlight>("Title", &TBoardHighlight::SetTitle),
+    };
+    ClassRegistry().Register(std::move(circle));
+
+    TClassInfo panel = ClassOf<TRadioPanel>("TRadioPanel", "TCustomPanel");
+    panel.Properties = {
+        Bool<TRadioPanel>("RadioEnabled", &TRadioPanel::SetRadioEnabled),
+        Strings<TRadioPanel>("Lines.Strings", &TRadioPanel::Lines),
+        Int<TRadioPanel, int>("MemoHeight", &TRadioPanel::SetMemoHeight),
+        Set<TRadioPanel, TAnchors, TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors, kAnchorNames),
+        Event<TRadioPanel>("OnRadioChange", &TRadioPanel::OnRadioChange),
+        Event<TRadioPanel>("OnActivate", &TRadioPanel::OnActivate),
+        Event<TRadioPanel>("OnDeactivate", &TRadioPanel::OnDeactivate),
+    };
+    ClassRegistry().Register(std::move(panel));
+}
+
+void RegisterJumpers()
+{
+    TClassInfo base;
+    base.Name = "TJumperBase";
+    base.Parent = "TControl";
+    base.Type = typeid(TJumperBase);
+    base.Properties = {
+        Color<TJumperBase>("BaseColor", &TJumperBase::SetBaseColor),
+        Color<TJumperBase>("PinColor", &TJumperBase::SetPinColor),
+        Color<TJumperBase>("JumperColor", &TJumperBase::SetJumperColor),
+        Enum<TJumperBase, TOrientationType>("Orientation", &TJumperBase::SetOrientation, kOrientationNames),
+        Enum<TJumperBase, TBorderStyle>("BorderStyle", &TJumperBase::SetBorderStyle, kJumperBorderNames),
+    };
+    ClassRegistry().Register(std::move(base));
+
+    TClassInfo two = ClassOf<TTwoJumper>("TTwoJumper", "TJumperBase");
+    two.Properties = {Bool<TTwoJumper>("Closed", &TTwoJumper::SetClosed)};
+    ClassRegistry().Register(std::move(two));
+
+    TClassInfo three = ClassOf<TThreeJumper>("TThreeJumper", "TJumperBase");
+    three.Properties = {
+        Enum<TThreeJumper, TJumperState>("JumperState", &TThreeJumper::SetJumperState,
+                                         {{"jsOpen", jsOpen}, {"jsLeft", jsLeft}, {"jsRight", jsRight}}),
+        Bool<TThreeJumper>("AllowOpen", &TThreeJumper::SetAllowOpen),
+    };
+    ClassRegistry().Register(std::move(three));
+}
+
+template <class V>
+TPropertyInfo Field(const char* name, V TSetupSupporter::*field)
+{
+    return Custom<TSetupSupporter>(name, [field](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader&, const std::string& n) {
+        if constexpr (std::is_same_v<V, bool>)
+            s->*field = ExpectBool(v, n);
+        else if constexpr (std::is_same_v<V, std::string>)
+            s->*field = ExpectString(v, n);
+        else {
+            const int64_t value = ExpectInt(v, n);
+            if (value < 0 || value > 255)
+                throw ELayoutError(v.Line, "property " + n + " takes 0 to 255");
+            s->*field = static_cast<V>(value);
+        }
+    });
+}
+
+void RegisterSupporter()
+{
+    TClassInfo info = ClassOf<TSetupSupporter>("TSetupSupporter", "TComponent");
+    info.Properties = {
+        Field("CompanyName", &TSetupSupporter::CompanyName),
+        Field("CardNameA", &TSetupSupporter::CardNameA),
+        Field("CardNameB", &TSetupSupporter::CardNameB),
+        Field("UseCardNameB", &TSetupSupporter::UseCardNameB),
+        Field("CallHow", &TSetupSupporter::CallHow),
+        Field("MultiPort", &TSetupSupporter::MultiPort),
+        Field("Channels", &TSetupSupporter::Channels),
+        Field("ChangeButtons", &TSetupSupporter::ChangeButtons),
+        Field("bSeries", &TSetupSupporter::bSeries),
+        Custom<TSetupSupporter>("OnBeginCalib", [](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader& l, const std::string& n) {
+            s->SetOnBeginCalib(l.Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line));
+        }),
+        TypedEvent<TSetupSupporter, TPCIEvent>("OnGetCardString", &TSetupSupporter::OnGetCardString),
+        TypedEvent<TSetupSupporter, TCalibEvent>("OnGetCalibString", &TSetupSupporter::OnGetCalibString),
+        Event<TSetupSupporter>("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick),
+        Event<TSetupSupporter>("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick),
+    };
+    ClassRegistry().Register(std::move(info));
+}
+
+} // namespace
+
+void RegisterSetupControls()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterPlatformClasses();
+    RegisterBoardView();
+    RegisterJumpers();
+    RegisterSupporter();
+}

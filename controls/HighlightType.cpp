@@ -1,0 +1,11 @@
+#include "controls/HighlightType.h"
+
+const THighlightStyle& HighlightStyle(THighlightType kind)
+{
+    static const THighlightStyle styles[] = {
+        {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options"},
+        {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings"},
+        {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration"},
+    };
+    return styles[kind <= htCalibration ? kind : htSettings];
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/Orientation.h"
+#include "platform/BorderStyle.h"
+#include "platform/GraphicControl.h"
+
+class TCanvas;
+
+// What the two- and three-pin jumper drawings share: colours, orientation, border, and the drawing
+// pipeline (draw in a landscape frame, turn into the orientation, copy to the screen in one block).
+class TJumperBase : public TGraphicControl {
+public:
+    explicit TJumperBase(TComponent* owner);
+    ~TJumperBase() override;
+
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor c);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor c);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor c);
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType o);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle s);
+
+    bool SwapPending() const { return FSwapPending; }
+    bool Painted() const { return FPainted; }
+    const TBitmap& FrameBitmap() const { return *FFrameBitmap; }
+    const TBitmap& OutputBitmap() const { return *FOutputBitmap; }
+
+    void Paint() override;
+
+protected:
+    // The background: the parent's Color on a radio panel, the button face elsewhere.
+    TColor BackgroundColor() const;
+    // Draws the jumper's figures into the frame canvas of size wf x hf (background already drawn).
+    virtual void DrawFigures(TCanvas& frame, int wf, int hf) = 0;
+
+    std::unique_ptr<TBitmap> FFrameBitmap;
+    std::unique_ptr<TBitmap> FOutputBitmap;
+    bool FSwapPending = false;
+    bool FPainted = false;
+    TColor FBaseColor;
+    TColor FPinColor;
+    TColor FJumperColor;
+    TOrientationType FOrientation = otUp;
+    TBorderStyle FBorderStyle = bsSingle;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class TStatusBar;
+class TBoardHighlight;
+
+// The small tool window a circle opens: the circle's radio panel, its explanation, Previous, Next,
+// Done and a status strip. Hidden, never destroyed, when it closes.
+class TPopupForm : public TForm {
+public:
+    explicit TPopupForm(TComponent* owner);
+
+    TStatusBar* PopupStatus = nullptr;
+    TBoardHighlight* FHighlight = nullptr;
+    bool FCloseOnLeave = false;
+
+protected:
+    void WMActivate(TMessage& message) override;
+    void CMMouseLeave(TMessage& message) override;
+};

@@ -1,0 +1,52 @@
+#include "controls/RadioPanel.h"
+
+#include "controls/TwoJumper.h"
+
+TRadioPanel::TRadioPanel(TComponent* owner) : TCustomPanel(owner)
+{
+    SetAnchors(akLeft | akTop);
+    FFinalAnchors = akLeft | akTop;
+    FPlaced = false;
+    FSetCaptionFromName = false;
+    FRadioEnabled = false;
+    SetBevelOuter(bvNone);
+    SetHeight(100);
+    SetWidth(194);
+    FMemoHeight = 58;
+    SetVisible(false);
+}
+
+TRadioPanel::~TRadioPanel() = default;
+
+void TRadioPanel::SetLines(const TStrings& lines)
+{
+    FLines.Assign(lines);
+}
+
+void TRadioPanel::SetFinalAnchors(TAnchors anchors)
+{
+    FFinalAnchors = anchors;
+    if (FPlaced)
+        SetAnchors(anchors);
+}
+
+void TRadioPanel::SelectJumper(TTwoJumper* jumper)
+{
+    bool changed = false;
+    for (TControl* c : std::vector<TControl*>(ControlList())) {
+        if (!IsExactly<TTwoJumper>(c))
+            continue;
+        auto* two = static_cast<TTwoJumper*>(c);
+        const bool target = two == jumper;
+        if (two->Closed() != target)
+            changed = true;
+        two->SetClosed(target);
+    }
+    if (changed && OnRadioChange)
+        OnRadioChange(jumper);
+}
+
+void TRadioPanel::Paint()
+{
+    TCustomPanel::Paint();
+}

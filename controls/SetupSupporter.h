@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Messages.h"
+#include "platform/OsServices.h"
+
+class TLabel;
+class THelpForm;
+class TTechForm;
+class TPCIForm;
+class TWinControl;
+class TControl;
+class TButton;
+
+// Returns the text to list for one installed card.
+using TPCIEvent = std::function<std::string(TObject* Sender, int32_t CardIndex)>;
+// Returns the result text of one channel; clears ItsAllBad when the channel works.
+using TCalibEvent = std::function<std::string(TObject* Sender, uint8_t Channel, bool& ItsAllBad)>;
+
+// The controls of one calibration popup. Each member names the place where the application keeps
+// the control's reference, read anew at every use, so a set can be registered before its controls
+// exist.
+struct TCalibControlSet {
+    TWinControl** ChannelList = nullptr; // a control holding a list of lines (a memo)
+    TButton** RunButton = nullptr;
+    TControl** HiddenControl = nullptr;
+    void* Reserved = nullptr;
+};
+
+// Turns a few settings (maker, card name, support hours) into the header line, the help window with
+// its guided-tour Start button, the technical-support window and, with a card-string handler, the
+// installed-cards window; shows the help window shortly after start and paces calibration runs.
+class TSetupSupporter : public TComponent {
+public:
+    explicit TSetupSupporter(TComponent* owner);
+    ~TSetupSupporter() override;
+
+    std::string CompanyName;
+    std::string CardNameA;
+    std::string CardNameB;
+    bool UseCardNameB = false;
+    std::string CallHow;
+    bool MultiPort = false;
+    uint8_t Channels = 8;
+    bool ChangeButtons = true;
+    bool bSeries = true;
+    TPCIEvent OnGetCardString;
+    TCalibEvent OnGetCalibString;
+    TNotifyEvent OnStopButtonClick;
+    TNotifyEvent OnStartButtonClick;
+
+    const TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
+    void SetOnBeginCalib(TNotifyEvent handler);
+
+    bool Calibrating() const { return FCalibrating; }
+    void SetCalibrating(bool on);
+    std::vector<TCalibControlSet> CalibControls;
+
+    void SetupWindows();
+    void UpdateTimer();
+    void WndProc(TMessage& message);
+    void TimerTick();
+    void ShowChannelLine(uint8_t channel, const std::string& text);
+    void ResetButtons();
+    void CloseButtonClick(TObject* sender);
+    void DisplayPCIClick(TObject* sender);
+
+    // The help document as rich text, assembled from the settings.
+    std::string HelpDocument(const std::string& cardName) const;
+    std::string SupportText() const;
+    std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
+    std::string SeriesSuffix() const { return bSeries ? " Series" : ""; }
+
+    bool FHelpPending = false;
+    bool FCalibrating = false;
+    HWND FWindowHandle = 0;
+    TLabel* FHeaderLabel = nullptr;
+    TPCIForm* PCIForm = nullptr;
+    THelpForm* HelpForm = nullptr;
+    TTechForm* TechForm = nullptr;
+
+private:
+    bool InstalledCardsStep(const std::string& cardName);
+    void CalibrationPass();
+
+    TNotifyEvent FOnBeginCalib;
+    bool FInTick = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "controls/JumperBase.h"
+
+// A two-pin jumper: two pins on a base, bare (open) or covered by a shunt (closed); a click toggles.
+class TTwoJumper : public TJumperBase {
+public:
+    explicit TTwoJumper(TComponent* owner);
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool v);
+
+    void Click() override;
+
+protected:
+    void DrawFigures(TCanvas& frame, int wf, int hf) override;
+
+private:
+    bool FClosed = false;
+};

@@ -1,0 +1,14 @@
+#include "platform/Resources.h"
+
+#include <QFile>
+
+#include "platform/Exceptions.h"
+
+std::string ReadResource(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception("The program's resource " + path + " is missing");
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
