@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Exceptions.h"
 #include "platform/Form.h"
 #include "platform/WinControl.h"
 

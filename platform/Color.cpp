@@ -1,0 +1,115 @@
+#include "platform/Color.h"
+
+#include <array>
+
+namespace {
+
+// One fixed scheme, so drawings are the same on every desktop.
+constexpr std::array<TColor, 25> kSystemColors = {
+    RGB(200, 200, 200), // scroll bar
+    RGB(0, 0, 0),       // desktop background
+    RGB(153, 180, 209), // active caption
+    RGB(191, 205, 219), // inactive caption
+    RGB(240, 240, 240), // menu
+    RGB(255, 255, 255), // window
+    RGB(100, 100, 100), // window frame
+    RGB(0, 0, 0),       // menu text
+    RGB(0, 0, 0),       // window text
+    RGB(0, 0, 0),       // caption text
+    RGB(180, 180, 180), // active border
+    RGB(244, 247, 252), // inactive border
+    RGB(171, 171, 171), // application workspace
+    RGB(51, 153, 255),  // highlight
+    RGB(255, 255, 255), // highlight text
+    RGB(240, 240, 240), // button face
+    RGB(160, 160, 160), // button shadow
+    RGB(109, 109, 109), // grey text
+    RGB(0, 0, 0),       // button text
+    RGB(67, 78, 84),    // inactive caption text
+    RGB(255, 255, 255), // button highlight
+    RGB(105, 105, 105), // 3D dark shadow
+    RGB(227, 227, 227), // 3D light
+    RGB(0, 0, 0),       // tooltip text
+    RGB(255, 255, 225), // tooltip background
+};
+
+} // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if (color < 0) {
+        const uint32_t index = static_cast<uint32_t>(color) & 0xFFu;
+        return index < kSystemColors.size() ? kSystemColors[index] : clBlack;
+    }
+    if (color == clNone)
+        return clBlack;
+    if (color == clDefault)
+        return kSystemColors[5];
+    return color & 0xFFFFFF;
+}
+
+uint32_t ColorToPixel(TColor color)
+{
+    const TColor c = ColorToRGB(color);
+    return 0xFF000000u | (static_cast<uint32_t>(GetRValue(c)) << 16) | (static_cast<uint32_t>(GetGValue(c)) << 8)
+           | static_cast<uint32_t>(GetBValue(c));
+}
+
+TColor PixelToColor(uint32_t pixel)
+{
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+const std::vector<std::pair<const char*, TColor>>& ColorNames()
+{
+    static const std::vector<std::pair<const char*, TColor>> names = {
+        {"clBlack", clBlack},
+        {"clMaroon", clMaroon},
+        {"clGreen", clGreen},
+        {"clOlive", clOlive},
+        {"clNavy", clNavy},
+        {"clPurple", clPurple},
+        {"clTeal", clTeal},
+        {"clGray", clGray},
+        {"clSilver", clSilver},
+        {"clRed", clRed},
+        {"clLime", clLime},
+        {"clYellow", clYellow},
+        {"clBlue", clBlue},
+        {"clFuchsia", clFuchsia},
+        {"clAqua", clAqua},
+        {"clWhite", clWhite},
+        {"clMoneyGreen", clMoneyGreen},
+        {"clSkyBlue", clSkyBlue},
+        {"clCream", clCream},
+        {"clMedGray", clMedGray},
+        {"clNone", clNone},
+        {"clDefault", clDefault},
+        {"clScrollBar", clScrollBar},
+        {"clBackground", clBackground},
+        {"clActiveCaption", clActiveCaption},
+        {"clInactiveCaption", clInactiveCaption},
+        {"clMenu", clMenu},
+        {"clWindow", clWindow},
+        {"clWindowFrame", clWindowFrame},
+        {"clMenuText", clMenuText},
+        {"clWindowText", clWindowText},
+        {"clCaptionText", clCaptionText},
+        {"clActiveBorder", clActiveBorder},
+        {"clInactiveBorder", clInactiveBorder},
+        {"clAppWorkSpace", clAppWorkSpace},
+        {"clHighlight", clHighlight},
+        {"clHighlightText", clHighlightText},
+        {"clBtnFace", clBtnFace},
+        {"clBtnShadow", clBtnShadow},
+        {"clGrayText", clGrayText},
+        {"clBtnText", clBtnText},
+        {"clInactiveCaptionText", clInactiveCaptionText},
+        {"clBtnHighlight", clBtnHighlight},
+        {"cl3DDkShadow", cl3DDkShadow},
+        {"cl3DLight", cl3DLight},
+        {"clInfoText", clInfoText},
+        {"clInfoBk", clInfoBk},
+    };
+    return names;
+}

@@ -1,0 +1,9 @@
+#include "platform/Graphic.h"
+
+void TGraphic::SetTransparent(bool v)
+{
+    if (v == FTransparent)
+        return;
+    FTransparent = v;
+    Changed();
+}

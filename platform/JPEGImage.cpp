@@ -1,0 +1,121 @@
+#include "platform/JPEGImage.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+
+#include <jpeglib.h>
+
+#include "platform/Canvas.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return; we jump back to the caller
+// and turn the message into an exception there, outside the library's frames.
+struct TErrorManager {
+    jpeg_error_mgr Public;
+    jmp_buf Jump;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+void ErrorExit(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<TErrorManager*>(info->err);
+    info->err->format_message(info, manager->Message);
+    std::longjmp(manager->Jump, 1);
+}
+
+// Warnings (premature end of data, corrupt segments) mean a damaged picture: treat them as errors.
+void EmitMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ErrorExit(info);
+}
+
+void Check(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size < 4)
+        throw EInvalidGraphic("JPEG data is empty or too short");
+    if (data[0] != 0xFF || data[1] != 0xD8)
+        throw EInvalidGraphic("not a JPEG image (no start-of-image marker)");
+}
+
+struct TDecompressor {
+    jpeg_decompress_struct Info{};
+    TErrorManager Errors{};
+    TDecompressor()
+    {
+        Info.err = jpeg_std_error(&Errors.Public);
+        Errors.Public.error_exit = ErrorExit;
+        Errors.Public.emit_message = EmitMessage;
+        Errors.Message[0] = 0;
+    }
+    ~TDecompressor() { jpeg_destroy_decompress(&Info); }
+};
+
+} // namespace
+
+TJpegInfo ReadJpegInfo(const uint8_t* data, size_t size)
+{
+    Check(data, size);
+    TDecompressor d;
+    TJpegInfo result;
+    if (setjmp(d.Errors.Jump))
+        throw EInvalidGraphic(std::string("JPEG error: ") + d.Errors.Message);
+    jpeg_create_decompress(&d.Info);
+    jpeg_mem_src(&d.Info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.Info, TRUE);
+    result.Width = static_cast<int>(d.Info.image_width);
+    result.Height = static_cast<int>(d.Info.image_height);
+    result.Components = d.Info.num_components;
+    result.Progressive = d.Info.progressive_mode != 0;
+    result.LumaHSampling = d.Info.comp_info[0].h_samp_factor;
+    result.LumaVSampling = d.Info.comp_info[0].v_samp_factor;
+    result.HasJfif = d.Info.saw_JFIF_marker != 0;
+    result.JfifMajor = d.Info.JFIF_major_version;
+    result.JfifMinor = d.Info.JFIF_minor_version;
+    result.DensityUnit = d.Info.density_unit;
+    result.XDensity = d.Info.X_density;
+    result.YDensity = d.Info.Y_density;
+    return result;
+}
+
+TJPEGImage::TJPEGImage() = default;
+
+TJPEGImage::TJPEGImage(const TJPEGImage& other) : TGraphic(other), FBitmap(other.FBitmap) {}
+
+void TJPEGImage::LoadFromBytes(const uint8_t* data, size_t size)
+{
+    Check(data, size);
+    TBitmap decoded;
+    TDecompressor d;
+    if (setjmp(d.Errors.Jump))
+        throw EInvalidGraphic(std::string("JPEG error: ") + d.Errors.Message);
+    jpeg_create_decompress(&d.Info);
+    jpeg_mem_src(&d.Info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.Info, TRUE);
+    // BGRA bytes are exactly our 0xAARRGGBB pixels on a little-endian machine.
+    d.Info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&d.Info);
+    if (d.Info.output_components != 4)
+        throw EInvalidGraphic("JPEG decoder gave an unexpected pixel format");
+    decoded.SetSize(static_cast<int>(d.Info.output_width), static_cast<int>(d.Info.output_height));
+    while (d.Info.output_scanline < d.Info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(decoded.ScanLine(static_cast<int>(d.Info.output_scanline)));
+        jpeg_read_scanlines(&d.Info, &row, 1);
+    }
+    jpeg_finish_decompress(&d.Info);
+    FBitmap = decoded;
+    Changed();
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& dest) const
+{
+    canvas.DrawPixels(dest, FBitmap);
+}
+
+std::unique_ptr<TGraphic> TJPEGImage::Clone() const
+{
+    return std::make_unique<TJPEGImage>(*this);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Color.h"
+
+enum TPenStyle : uint8_t { psSolid, psDash, psDot, psClear };
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};

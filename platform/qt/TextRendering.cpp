@@ -1,0 +1,54 @@
+#include "platform/TextRendering.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtFont.h"
+
+namespace {
+
+QColor ToQColor(TColor c)
+{
+    const TColor rgb = ColorToRGB(c);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+int MeasureTextWidth(const TFont& font, std::string_view text)
+{
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
+}
+
+int MeasureTextHeight(const TFont& font)
+{
+    return QFontMetrics(ToQFont(font)).height();
+}
+
+void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
+                const TColor* background)
+{
+    if (text.empty() || clip.IsEmpty())
+        return;
+    QImage image = WrapBitmap(target);
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+    const QFont qfont = ToQFont(font);
+    painter.setFont(qfont);
+    const QFontMetrics metrics(qfont);
+    const QString string = ToQString(text);
+    if (background != nullptr)
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), ToQColor(*background));
+    painter.setPen(ToQColor(font.Color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+}
