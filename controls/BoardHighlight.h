@@ -6,6 +6,7 @@
 #include "controls/HighlightType.h"
 #include "platform/Bitmap.h"
 #include "platform/GraphicControl.h"
+#include "platform/WinControl.h"
 
 class TRadioPanel;
 class TPopupForm;
@@ -78,6 +79,8 @@ protected:
 
 private:
     void BuildImages();
+    TMenuItem* NewMenuItem(const std::string& caption, const std::string& stem);
+    void ForgetMenuEntries();
     void StepEntry(int step);
     // Calls f on every linked circle, in child-list order, each exactly once even if the list
     // changes under the walk.
@@ -104,6 +107,28 @@ private:
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
 };
+
+template <class F>
+inline void TBoardHighlight::ForEachLinked(F f, bool includeSelf)
+{
+    TWinControl* parent = Parent();
+    if (parent == nullptr) {
+        if (includeSelf)
+            f(this);
+        return;
+    }
+    // A snapshot: a call may move circles within the child list.
+    const std::vector<TControl*> children = parent->ControlList();
+    for (TControl* c : children) {
+        auto* other = dynamic_cast<TBoardHighlight*>(c);
+        if (other == nullptr || (other == this && !includeSelf) || other->Parent() != parent || !IsLinkedWith(other))
+            continue;
+        f(other);
+    }
+}
+
+// The circle that created a menu entry, or null for items the circles did not create.
+TBoardHighlight* EntryOwner(const TMenuItem* item);
 
 // Every & removed.
 std::string StripAmpersands(const std::string& text);

@@ -15,6 +15,9 @@ public:
     TBoardHighlight* FHighlight = nullptr;
     bool FCloseOnLeave = false;
 
+    // The popup becomes the active window and takes the keyboard focus.
+    void FocusWindow();
+
 protected:
     void WMActivate(TMessage& message) override;
     void CMMouseLeave(TMessage& message) override;

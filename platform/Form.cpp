@@ -243,7 +243,22 @@ void TForm::WindowActivated(bool active)
 {
     if (active == FActive)
         return;
+    // Active is the window system's fact; WM_ACTIVATE only tells the form about it.
+    FActive = active;
+    if (active)
+        Screen->SetActiveForm(this);
+    else if (Screen->ActiveForm() == this)
+        Screen->SetActiveForm(nullptr);
     Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+}
+
+void TForm::Activate()
+{
+    if (TForm* old = Screen->ActiveForm(); old != nullptr && old != this)
+        old->WindowActivated(false);
+    WindowActivated(true);
+    if (Handle())
+        Handle()->BringToFront();
 }
 
 void TForm::WndProc(TMessage& message)
@@ -257,15 +272,7 @@ void TForm::WndProc(TMessage& message)
 
 void TForm::WMActivate(TMessage& message)
 {
-    FActive = message.WParam != WA_INACTIVE;
-    if (FActive) {
-        Screen->SetActiveForm(this);
-        Raise(OnActivate, this);
-    } else {
-        if (Screen->ActiveForm() == this)
-            Screen->SetActiveForm(nullptr);
-        Raise(OnDeactivate, this);
-    }
+    Raise(message.WParam != WA_INACTIVE ? OnActivate : OnDeactivate, this);
 }
 
 namespace {

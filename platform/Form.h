@@ -75,6 +75,8 @@ public:
     void ShowForm();
     void Close();
     bool Active() const { return FActive; }
+    // Makes this the active window (the previously active one is deactivated first).
+    void Activate();
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control) { FocusControl(control); }
@@ -101,7 +103,7 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
     void VisibleChanged() override;
     void WndProc(TMessage& message) override;
-    // The platform's activation handling: tracks Active and raises OnActivate/OnDeactivate.
+    // The platform's activation handling: raises OnActivate/OnDeactivate.
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
 

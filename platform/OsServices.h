@@ -43,6 +43,7 @@ constexpr unsigned MB_SETFOREGROUND = 0x10000;
 constexpr unsigned MB_TOPMOST = 0x40000;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr int IDRETRY = 4;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;

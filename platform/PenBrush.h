@@ -10,6 +10,7 @@ enum TBrushStyle : uint8_t { bsSolid, bsClear };
 struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
+    int Width = 1;
 };
 
 struct TBrush {

@@ -1,0 +1,271 @@
+#include "controls/BoardHighlight.h"
+
+#include <cctype>
+
+#include "controls/BoardImage.h"
+#include "controls/PopupForm.h"
+#include "controls/RadioPanel.h"
+#include "controls/ShadeEllipse.h"
+#include "platform/Canvas.h"
+#include "platform/Object.h"
+#include "platform/OsServices.h"
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIdentifier(const std::string& s)
+{
+    if (s.empty() || !(IsAsciiLetter(s[0]) || s[0] == '_'))
+        return false;
+    for (char c : s)
+        if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string StripAmpersands(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '&')
+            out += c;
+    return out;
+}
+
+std::string TitleToIdentifier(const std::string& text)
+{
+    if (text.empty() || IsIdentifier(text))
+        return text;
+    size_t start = 0;
+    while (start < text.size() && !(IsAsciiLetter(text[start]) || text[start] == '_'))
+        ++start;
+    if (start == text.size())
+        return std::string();
+    std::string out(1, text[start]);
+    for (size_t i = start + 1; i < text.size(); ++i)
+        if (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]) || text[i] == '_')
+            out += text[i];
+    return out;
+}
+
+TBoardHighlight::TBoardHighlight(TComponent* owner)
+    : TGraphicControl(owner),
+      FRestBitmap(std::make_unique<TBitmap>()),
+      FAccentBitmap(std::make_unique<TBitmap>()),
+      FLitBitmap(std::make_unique<TBitmap>())
+{
+    SetBounds(Left(), Top(), 65, 65);
+    // The kind field starts at htOptions, so this always fills colour and opacities.
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight()
+{
+    ForgetMenuEntries();
+    FRestBitmap.reset();
+    FAccentBitmap.reset();
+    FLitBitmap.reset();
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType kind)
+{
+    if (kind == FHighlightType)
+        return;
+    FHighlightType = kind;
+    const THighlightStyle& style = HighlightStyle(kind);
+    FCircleColor = style.CircleColor;
+    FRestOpacity = style.RestOpacity;
+    FLitOpacity = style.LitOpacity;
+    FAccentOpacity = style.AccentOpacity;
+    Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const std::string& title)
+{
+    if (title == FTitle)
+        return;
+    FTitle = title;
+    FPopupCaption = StripAmpersands(title);
+    FNameStem = TitleToIdentifier(title);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* panel)
+{
+    if (panel == FRadioPanel)
+        return;
+    if (panel == nullptr) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    if (TWinControl* parent = Parent()) {
+        for (TControl* c : parent->ControlList()) {
+            auto* other = dynamic_cast<TBoardHighlight*>(c);
+            if (other == nullptr || other == this || other->FRadioPanel != panel)
+                continue;
+            if (other->FTitle != FTitle || other->FHighlightType != FHighlightType) {
+                if (parent->IsDesigning())
+                    MessageBox(panel->Name() + " has already been assigned to " + other->Name() + ".", "", MB_OK | MB_ICONERROR);
+                return;
+            }
+        }
+    }
+    FRadioPanel = panel;
+    if (IsDesigning() && !IsLoading()) {
+        ForEachLinked(
+            [&](TBoardHighlight* other) {
+                if (other->FRadioPanel != panel
+                    && MessageBox(Name() + "'s RadioPanel property changed. Synchronize linked component " + other->Name() + "?",
+                                  "", MB_YESNO | MB_ICONQUESTION)
+                           == IDYES)
+                    other->FRadioPanel = panel;
+            },
+            false);
+    }
+}
+
+TBoardImage* TBoardHighlight::BoardParent() const
+{
+    return IsExactly<TBoardImage>(Parent()) ? static_cast<TBoardImage*>(Parent()) : nullptr;
+}
+
+bool TBoardHighlight::IsLinkedWith(const TBoardHighlight* other) const
+{
+    if (other == this)
+        return true;
+    return other != nullptr && BoardParent() != nullptr && other->Parent() == Parent() && other->FTitle == FTitle
+           && other->FHighlightType == FHighlightType;
+}
+
+void TBoardHighlight::Paint()
+{
+    if (IsDesigning()) {
+        BuildImages();
+    } else if (!FImagesBuilt) {
+        BuildImages();
+        if (TBoardImage* board = BoardParent()) {
+            FMainMenu = board->Menu();
+            AddMenuEntries();
+        } else {
+            FMainMenu = nullptr;
+        }
+        FImagesBuilt = true;
+    }
+    const TBitmap* image = FRestBitmap.get();
+    if (FLit && FPopupActive)
+        image = FAccentBitmap.get();
+    else if (FLit || FPopupActive)
+        image = FLitBitmap.get();
+    TCanvas& canvas = *Canvas();
+    const TRect r = Rect(0, 0, Width(), Height());
+    canvas.CopyRect(r, const_cast<TBitmap*>(image)->Canvas(), r);
+}
+
+void TBoardHighlight::BuildImages()
+{
+    const int w = Width(), h = Height();
+    TCanvas& surface = *Canvas();
+    const TRect r = Rect(0, 0, w, h);
+    struct {
+        TBitmap* Image;
+        bool Accent;
+        float Opacity;
+    } const steps[] = {{FRestBitmap.get(), false, FRestOpacity},
+                       {FAccentBitmap.get(), true, FAccentOpacity},
+                       {FLitBitmap.get(), false, FLitOpacity}};
+    for (const auto& step : steps) {
+        step.Image->SetSize(w, h);
+        step.Image->Canvas().CopyRect(r, surface, r);
+        ShadeEllipse(*step.Image, w - 1, h - 1, step.Accent, FCircleColor, step.Opacity);
+    }
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    Pin();
+}
+
+void TBoardHighlight::MouseEnterNotification(TMessage& message)
+{
+    if (FLit)
+        return;
+    FLit = true;
+    Invalidate();
+    if (FCreatePopup)
+        OpenPopup();
+    if (message.WParam == 1 || BoardParent() == nullptr)
+        return;
+    ForEachLinked([](TBoardHighlight* other) { other->Perform(CM_MOUSEENTER, 1, 0); }, true);
+}
+
+void TBoardHighlight::MouseLeaveNotification(TMessage& message)
+{
+    if (!FLit)
+        return;
+    if (FPopup != nullptr && !FPinned) {
+        const TPoint cursor = CursorPos();
+        const TPoint p{cursor.X - FPopup->Left(), cursor.Y - FPopup->Top()};
+        if (Rect(0, 0, FPopup->Width(), FPopup->Height()).Contains(p)) {
+            FPopup->FCloseOnLeave = true;
+            Pin();
+        } else {
+            FPopup->Close();
+        }
+    }
+    if (message.WParam == 1 || BoardParent() == nullptr)
+        return;
+    ForEachLinked([](TBoardHighlight* other) { other->Perform(CM_MOUSELEAVE, 1, 0); }, true);
+}
+
+void TBoardHighlight::Pin()
+{
+    if (FPopup != nullptr) {
+        FPinned = true;
+        SetMenuCheck(true);
+    }
+    if (BoardParent() != nullptr)
+        ForEachLinked([](TBoardHighlight* other) { other->PinAndFocus(); }, true);
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (FPopup == nullptr)
+        return;
+    FPinned = true;
+    SetMenuCheck(true);
+    FPopup->FocusWindow();
+}
+
+void TBoardHighlight::SetPopupActive(bool active, bool propagate)
+{
+    FPopupActive = active;
+    BringToFront();
+    Invalidate();
+    if (propagate)
+        ForEachLinked([active](TBoardHighlight* other) { other->SetPopupActive(active, false); }, false);
+}
+
+void TBoardHighlight::PopupClosed(TObject*, TCloseAction&)
+{
+    SetMenuCheck(false);
+    if (FPopup != nullptr)
+        FPopup->FCloseOnLeave = false;
+    Unlight();
+    ForEachLinked([](TBoardHighlight* other) { other->Unlight(); }, false);
+}
+
+void TBoardHighlight::Unlight()
+{
+    FLit = false;
+    Invalidate();
+}
+
+void TBoardHighlight::DoneClick(TObject*)
+{
+    if (FPopup != nullptr)
+        FPopup->Close();
+}

@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <map>
+
+#include "controls/BoardHighlight.h"
+#include "controls/PopupForm.h"
+#include "platform/Menus.h"
+#include "platform/Object.h"
+
+namespace {
+
+// Entries the circles created, so that Previous and Next can step over foreign items.
+std::map<const TMenuItem*, TBoardHighlight*>& EntryOwners()
+{
+    static std::map<const TMenuItem*, TBoardHighlight*> owners;
+    return owners;
+}
+
+const char* GroupStem(THighlightType kind)
+{
+    switch (kind) {
+    case htOptions:
+        return "Options";
+    case htCalibration:
+        return "Calibration";
+    default:
+        return "Settings";
+    }
+}
+
+// Captions before which a group item is inserted.
+std::vector<std::string> InsertBefore(THighlightType kind)
+{
+    switch (kind) {
+    case htSettings:
+        return {"&Calibration", "&Options", "&Help"};
+    case htCalibration:
+        return {"&Options", "&Help"};
+    default:
+        return {"&Help"};
+    }
+}
+
+} // namespace
+
+TBoardHighlight* EntryOwner(const TMenuItem* item)
+{
+    const auto it = EntryOwners().find(item);
+    return it == EntryOwners().end() ? nullptr : it->second;
+}
+
+void TBoardHighlight::ForgetMenuEntries()
+{
+    auto& owners = EntryOwners();
+    for (auto it = owners.begin(); it != owners.end();)
+        it = it->second == this ? owners.erase(it) : std::next(it);
+}
+
+// A menu item owned by the main window, named by the stem and the smallest free number. A title
+// without any letter gives an empty stem; such entries take the stem "MenuEntry".
+TMenuItem* TBoardHighlight::NewMenuItem(const std::string& caption, const std::string& stem)
+{
+    TComponent* owner = FMainMenu->Owner();
+    auto* item = new TMenuItem(owner);
+    const std::string base = stem.empty() ? "MenuEntry" : stem;
+    for (int n = 1;; ++n) {
+        const std::string name = base + std::to_string(n);
+        if (owner == nullptr || owner->FindComponent(name) == nullptr) {
+            item->SetName(name);
+            break;
+        }
+    }
+    item->SetCaption(caption);
+    return item;
+}
+
+void TBoardHighlight::AddMenuEntries()
+{
+    if (FMainMenu == nullptr)
+        return;
+    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
+    TMenuItem* root = FMainMenu->Items();
+    const int n = root->Count();
+    auto addEntry = [this](TMenuItem* groupItem) {
+        if (FTitle.empty())
+            return;
+        TMenuItem* entry = NewMenuItem(FTitle, FNameStem);
+        entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
+        EntryOwners()[entry] = this;
+        groupItem->Add(entry);
+    };
+    for (int i = 0; i < n; ++i) {
+        TMenuItem* item = root->Items(i);
+        if (item->Caption() != group)
+            continue;
+        for (int j = 0; j < item->Count(); ++j)
+            if (item->Items(j)->Caption() == FTitle)
+                return;
+        addEntry(item);
+        return;
+    }
+    TMenuItem* groupItem = NewMenuItem(group, GroupStem(FHighlightType));
+    const std::vector<std::string> before = InsertBefore(FHighlightType);
+    int at = n;
+    for (int i = 0; i < n; ++i)
+        if (std::find(before.begin(), before.end(), root->Items(i)->Caption()) != before.end()) {
+            at = i;
+            break;
+        }
+    root->Insert(at, groupItem);
+    addEntry(groupItem);
+}
+
+void TBoardHighlight::SetMenuCheck(bool checked)
+{
+    if (FMainMenu == nullptr)
+        return;
+    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
+    TMenuItem* root = FMainMenu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem* item = root->Items(i);
+        if (item->Caption() != group)
+            continue;
+        for (int j = 0; j < item->Count(); ++j)
+            if (item->Items(j)->Caption() == FTitle) {
+                item->Items(j)->SetChecked(checked);
+                return;
+            }
+    }
+}
+
+void TBoardHighlight::MenuEntryClick(TObject* sender)
+{
+    auto* item = dynamic_cast<TMenuItem*>(sender);
+    if (item != nullptr && IsExactly<TMenuItem>(sender) && item->Checked()) {
+        if (FPopup != nullptr) {
+            FPopup->Close();
+            return;
+        }
+        if (BoardParent() != nullptr)
+            ForEachLinked(
+                [sender](TBoardHighlight* other) {
+                    if (other->FPopup != nullptr)
+                        other->MenuEntryClick(sender);
+                },
+                true);
+        return;
+    }
+    Perform(CM_MOUSEENTER, 0, 0);
+    Pin();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::StepEntry(int step)
+{
+    if (FMainMenu == nullptr)
+        return;
+    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
+    TMenuItem* root = FMainMenu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem* item = root->Items(i);
+        if (item->Caption() != group)
+            continue;
+        const int count = item->Count();
+        for (int j = 0; j < count; ++j) {
+            if (item->Items(j)->Caption() != FTitle)
+                continue;
+            if (FPopup != nullptr)
+                FPopup->Close();
+            // Items that no circle created are stepped over; with none else, this entry reopens.
+            int target = j;
+            for (int tries = 0; tries < count; ++tries) {
+                target = (target + step + count) % count;
+                if (EntryOwner(item->Items(target)) != nullptr)
+                    break;
+            }
+            if (TBoardHighlight* owner = EntryOwner(item->Items(target)))
+                owner->MenuEntryClick(this);
+            return;
+        }
+    }
+}
+
+void TBoardHighlight::PreviousClick(TObject*)
+{
+    StepEntry(-1);
+}
+
+void TBoardHighlight::NextClick(TObject*)
+{
+    StepEntry(1);
+}
