@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ClassRegistry.h"
 #include "platform/Exceptions.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Resources.h"
