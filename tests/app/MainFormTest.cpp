@@ -1,0 +1,222 @@
+// The main window made from its stored layout: every component with its stored values, broken
+// layouts as clear errors, and the window itself shown offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+#include <regex>
+
+#include "app/MainForm.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/JPEGImage.h"
+#include "platform/Picture.h"
+#include "platform/TestServices.h"
+
+namespace {
+
+class MainFormTest : public testing::Test {
+protected:
+    void SetUp() override { TestServices().Reset(); }
+};
+
+struct ComponentRow {
+    const char* Name;
+    const char* Parent; // "" for the window itself or non-visual components
+    int Left, Top, Width, Height;
+};
+
+TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
+    const ComponentRow controls[] = {
+        {"BoardImage1", "MainForm", 166, 130, 600, 451},
+        {"ClockHighlight", "BoardImage1", 264, 152, 41, 25},
+        {"TermHighlightA1", "BoardImage1", 157, 104, 27, 33},
+        {"TermHighlightA2", "BoardImage1", 202, 104, 27, 33},
+        {"TermHighlightB1", "BoardImage1", 245, 104, 27, 33},
+        {"TermHighlightB2", "BoardImage1", 288, 104, 27, 33},
+        {"TermHighlightC1", "BoardImage1", 134, 232, 27, 33},
+        {"TermHighlightC2", "BoardImage1", 175, 229, 27, 33},
+        {"TermHighlightD1", "BoardImage1", 137, 276, 27, 33},
+        {"TermHighlightD2", "BoardImage1", 181, 272, 27, 33},
+        {"ClockPanel", "MainForm", 525, 342, 188, 75},
+        {"ClockJumper", "ClockPanel", 139, 7, 18, 43},
+        {"Label14", "ClockPanel", 133, 54, 29, 13},
+        {"ClockBox", "ClockPanel", 15, 20, 96, 21},
+        {"TerminPanel", "MainForm", 29, 134, 222, 72},
+        {"LDOutJumper", "TerminPanel", 20, 22, 18, 34},
+        {"LDInJumper", "TerminPanel", 186, 23, 18, 34},
+        {"Label17", "TerminPanel", 15, 8, 27, 13},
+        {"Label18", "TerminPanel", 184, 8, 22, 13},
+        {"LDBox", "TerminPanel", 57, 24, 112, 21},
+    };
+    for (const ComponentRow& row : controls) {
+        auto* c = dynamic_cast<TControl*>(form->FindComponent(row.Name));
+        ASSERT_NE(c, nullptr) << row.Name;
+        EXPECT_EQ(c->Parent() ? c->Parent()->Name() : "", row.Parent) << row.Name;
+        EXPECT_EQ(c->BoundsRect(), Bounds(row.Left, row.Top, row.Width, row.Height)) << row.Name;
+    }
+    // Child-list order is layout order, which the circles and the supporter walk.
+    const auto& boardChildren = form->BoardImage1->ControlList();
+    ASSERT_EQ(boardChildren.size(), 9u);
+    EXPECT_EQ(boardChildren.front(), form->ClockHighlight);
+    EXPECT_EQ(boardChildren.back(), form->TermHighlightD2);
+
+    EXPECT_EQ(form->Caption(), "Setup");
+    EXPECT_EQ(form->Color(), clWhite);
+    EXPECT_EQ(form->Align(), alClient);
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+    EXPECT_EQ(form->Menu(), form->MainMenu1);
+    EXPECT_EQ(form->Font().Name, "MS Sans Serif");
+    EXPECT_EQ(form->Font().Height, -11);
+    EXPECT_EQ(form->Label14->Font().Name, "MS Sans Serif") << "components inherit the window's font";
+
+    EXPECT_EQ(form->BoardImage1->First(), form->ClockHighlight);
+    EXPECT_EQ(form->BoardImage1->Menu(), form->MainMenu1);
+    EXPECT_EQ(form->BoardImage1->Picture()->Width(), 600);
+    EXPECT_EQ(form->BoardImage1->Picture()->Height(), 451);
+    EXPECT_TRUE(form->BoardImage1->Stretch());
+    EXPECT_FALSE(form->BoardImage1->AutoSize());
+
+    EXPECT_EQ(form->ClockHighlight->Title(), "&Baud Multiplier");
+    EXPECT_EQ(form->ClockHighlight->RadioPanel(), form->ClockPanel);
+    for (TBoardHighlight* h : {form->TermHighlightA1, form->TermHighlightB2, form->TermHighlightD2}) {
+        EXPECT_EQ(h->Title(), "&Port Termination");
+        EXPECT_EQ(h->RadioPanel(), form->TerminPanel);
+        EXPECT_EQ(h->HighlightType(), htSettings);
+        EXPECT_TRUE(h->CreatePopup());
+    }
+
+    EXPECT_FALSE(form->ClockPanel->Visible());
+    EXPECT_FALSE(form->TerminPanel->Visible());
+    EXPECT_EQ(form->ClockPanel->Lines().Count(), 1);
+    EXPECT_EQ(form->ClockPanel->Lines()[0].substr(0, 44), "A crystal oscillator is located on the card.");
+    EXPECT_EQ(form->TerminPanel->Lines()[0],
+              "A transmission line should be terminated at the receiving end in its characteristic impedance. "
+              "Installing a jumper at the locations labeled LDxO (where x is the port letter) applies a 120 ohm "
+              "load across the transmit/receive input/output for RS-485 operation. In RS-485 operations where "
+              "there are multiple terminals, only the RS-485 ports at each end of the network should have "
+              "terminating impedance as described above.");
+    EXPECT_EQ(form->ClockPanel->MemoHeight(), 58);
+    EXPECT_FALSE(form->TerminPanel->RadioEnabled());
+    EXPECT_EQ(form->TerminPanel->TabOrder(), 1);
+
+    EXPECT_EQ(form->ClockJumper->JumperState(), jsLeft);
+    EXPECT_EQ(form->ClockJumper->Orientation(), otRight);
+    EXPECT_EQ(form->LDOutJumper->Orientation(), otRight);
+    EXPECT_FALSE(form->LDOutJumper->Closed());
+    EXPECT_EQ(form->Label14->Caption(), "COMx");
+    EXPECT_EQ(form->Label17->Caption(), "LDxO");
+    EXPECT_EQ(form->Label18->Caption(), "LDxI");
+    EXPECT_EQ(form->ClockBox->Items().Lines(), (std::vector<std::string>{"X1", "X8"}));
+    EXPECT_EQ(form->LDBox->Items().Lines(),
+              (std::vector<std::string>{"Terminate Neither", "Terminate Tx", "Terminate Rx", "Terminate Both"}));
+    for (TComboBox* box : {form->ClockBox, form->LDBox}) {
+        EXPECT_EQ(box->ItemIndex(), -1);
+        EXPECT_EQ(box->Text(), "");
+    }
+
+    TMenuItem* bar = form->MainMenu1->Items();
+    ASSERT_EQ(bar->Count(), 2);
+    EXPECT_EQ(bar->Items(0), form->File1);
+    EXPECT_EQ(form->File1->Caption(), "&File");
+    EXPECT_EQ(form->File1->Items(0), form->Exit2);
+    EXPECT_EQ(form->Exit2->Caption(), "&Exit");
+    EXPECT_EQ(form->Help1->Caption(), "&Help");
+    EXPECT_EQ(form->Help1->Items(0)->Caption(), "H&ow to use this program");
+    EXPECT_EQ(form->Help1->Items(1)->Caption(), "&Technical Support");
+
+    EXPECT_EQ(form->SetSup->CompanyName, "KORVEL");
+    EXPECT_EQ(form->SetSup->CardNameA, "VELUM-4");
+    EXPECT_TRUE(std::regex_match(form->SetSup->CallHow,
+                                 std::regex(R"(between 8 am and 5 pm Pacific Time at \(555\) 555-01\d\d)")));
+    EXPECT_TRUE(form->SetSup->MultiPort);
+    EXPECT_TRUE(form->SetSup->ChangeButtons);
+    EXPECT_FALSE(form->SetSup->OnGetCardString);
+
+    // The handlers are bound by name.
+    EXPECT_TRUE(form->OnActivate);
+    EXPECT_TRUE(form->Exit2->OnClick);
+    EXPECT_TRUE(form->ClockBox->OnChange);
+    EXPECT_TRUE(form->LDOutJumper->OnClick);
+    EXPECT_TRUE(form->TerminPanel->OnEnter);
+}
+
+// A small valid layout that each case breaks in one place.
+std::string Layout(const std::string& boardExtra, const std::string& tail = "")
+{
+    return "object MainForm: TMainForm\n"   // 1
+           "  Caption = 'Setup'\n"          // 2
+           "  object BoardImage1: TBoardImage\n" // 3
+           "    Left = 1\n"                 // 4
+           + boardExtra +                   // 5...
+           "  end\n" + tail + "end\n";
+}
+
+TEST_F(MainFormTest, BrokenLayoutsFailWithTheLineAndTheProblem)
+{
+    struct Case {
+        std::string text;
+        int line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {Layout("    object X: TNoSuchClass\n    end\n"), 5, "unknown class 'TNoSuchClass'"},
+        {Layout("    Colour = clRed\n"), 5, "has no property 'Colour'"},
+        {Layout("    Left = 'wide'\n"), 5, "property Left"},
+        {Layout("    Stretch = Maybe\n"), 5, "property Stretch"},
+        {Layout("    First = NoSuchCircle\n"), 5, "NoSuchCircle"},
+        {Layout("    Picture.Data = {0A54"
+                "4A504547496D616765" "04000000" "FFD8FFE0}\n"),
+         5, "the picture cannot be read"},
+        {Layout("    Picture.Data = {0A544A504547496D61676505000000FFD8}\n"), 5, "picture data says 5 bytes"},
+        {"object MainForm: TMainForm\n  object BoardImage1: TBoardImage\n", 3, "'object BoardImage1' from line 2 has no 'end'"},
+        {"object MainForm: TOtherForm\nend\n", 1, "not 'TMainForm'"},
+        {Layout("", "  OnActivate = NoSuchHandler\n"), 6, "NoSuchHandler"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TMainForm form(nullptr, c.text);
+            ADD_FAILURE() << "no error for:\n" << c.text;
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(e.Line, c.line) << e.what();
+            EXPECT_NE(e.Problem.find(c.problem), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(MainFormTest, OpensMaximisedOnTheWorkAreaWithThePhotographCentred)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
+    form->OnActivate = nullptr; // the supporter's windows are tested on their own
+    form->ShowForm();
+    QApplication::processEvents();
+    EXPECT_EQ(form->BoundsRect(), Rect(0, 0, 1024, 738));
+    // The board image centres itself by the window's outer size at its first paint.
+    TBitmap surface;
+    form->BoardImage1->PaintTo(surface);
+    EXPECT_EQ(form->BoardImage1->Left(), (1024 - 600) / 2);
+    EXPECT_EQ(form->BoardImage1->Top(), (738 - 451) / 2);
+    EXPECT_EQ(form->BoardImage1->DesignLeft(), 166);
+    EXPECT_EQ(form->BoardImage1->DesignTop(), 130);
+    // The photograph is drawn at 1:1: a pixel of the surface is the JPEG's own pixel.
+    const auto* jpeg = dynamic_cast<const TJPEGImage*>(form->BoardImage1->Picture()->Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(surface.ScanLine(300)[100] & 0xFFFFFF, jpeg->Bitmap().ScanLine(300)[100] & 0xFFFFFF);
+    EXPECT_FALSE(form->ClockPanel->Visible());
+}
+
+TEST_F(MainFormTest, ExitEndsTheMessageLoopWithStatusZero)
+{
+    auto form = std::make_unique<TMainForm>(Application);
+    ASSERT_EQ(Application->MainForm(), form.get()) << "the first window created is the main window";
+    form->OnActivate = nullptr;
+    QTimer::singleShot(0, [&] { form->Exit2->Click(); });
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace
