@@ -10,12 +10,15 @@
 #include "platform/OsServices.h"
 
 class TLabel;
+class TMemo;
+class TMenuItem;
 class THelpForm;
 class TTechForm;
 class TPCIForm;
 class TWinControl;
 class TControl;
 class TButton;
+class TForm;
 
 // Returns the text to list for one installed card.
 using TPCIEvent = std::function<std::string(TObject* Sender, int32_t CardIndex)>;
@@ -26,10 +29,10 @@ using TCalibEvent = std::function<std::string(TObject* Sender, uint8_t Channel, 
 // the control's reference, read anew at every use, so a set can be registered before its controls
 // exist.
 struct TCalibControlSet {
-    TWinControl** ChannelList = nullptr; // a control holding a list of lines (a memo)
+    TMemo** ChannelList = nullptr; // line c receives the line of channel c
     TButton** RunButton = nullptr;
     TControl** HiddenControl = nullptr;
-    void* Reserved = nullptr;
+    void* Reserved = nullptr; // not read by the supporter
 };
 
 // Turns a few settings (maker, card name, support hours) into the header line, the help window with
@@ -73,6 +76,8 @@ public:
     // The help document as rich text, assembled from the settings.
     std::string HelpDocument(const std::string& cardName) const;
     std::string SupportText() const;
+    // The header line's text for a card that was found or not.
+    std::string HeaderText(const std::string& cardName, bool found) const;
     std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
     std::string SeriesSuffix() const { return bSeries ? " Series" : ""; }
 
@@ -85,8 +90,12 @@ public:
     TTechForm* TechForm = nullptr;
 
 private:
-    bool InstalledCardsStep(const std::string& cardName);
+    void BuildHeader(TForm* mainForm);
+    void BuildHelpWindow(TForm* mainForm, const std::string& cardName);
+    void BuildTechWindow(TForm* mainForm);
+    bool InstalledCardsStep(TForm* mainForm, const std::string& cardName);
     void CalibrationPass();
+    void TickFailed();
 
     TNotifyEvent FOnBeginCalib;
     bool FInTick = false;

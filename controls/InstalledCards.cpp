@@ -1,0 +1,91 @@
+// The installed-cards step of the set-up and the File command that shows its window again.
+#include "controls/SetupSupporter.h"
+#include "controls/SupporterForms.h"
+#include "driver/KorDrv.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Memo.h"
+#include "platform/Menus.h"
+
+namespace {
+
+// The first top-level item captioned exactly "&File", or null.
+TMenuItem* FindFileMenu(TForm* mainForm)
+{
+    TMainMenu* menu = mainForm->Menu();
+    if (menu == nullptr)
+        return nullptr;
+    TMenuItem* root = menu->Items();
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Items(i)->Caption() == "&File")
+            return root->Items(i);
+    return nullptr;
+}
+
+} // namespace
+
+bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& cardName)
+{
+    if (TMenuItem* file = FindFileMenu(mainForm)) {
+        auto* item = new TMenuItem(file);
+        item->SetName("DisplayPCI");
+        item->SetCaption("Display " + cardName + " Cards Installed");
+        item->OnClick = [this](TObject* sender) { DisplayPCIClick(sender); };
+        file->Insert(0, item);
+    }
+
+    PCIForm = new TPCIForm(mainForm);
+    TPCIForm* form = PCIForm;
+    form->SetName("PCIForm");
+    form->SetCaption(cardName + " Cards installed");
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(poDefaultPosOnly);
+    form->ShowForm();
+
+    form->PCIMemo = new TMemo(form);
+    form->PCIMemo->SetName("PCIMemo");
+    form->PCIMemo->SetParent(form);
+    form->PCIMemo->SetBounds(8, 8, 305, 89);
+    TFont font;
+    font.Name = "Tahoma";
+    font.SetSize(10);
+    font.Style = TFontStyles(fsBold);
+    form->PCIMemo->Font().Assign(font);
+    form->PCIMemo->SetReadOnly(true);
+    form->PCIMemo->SetScrollBars(ssVertical);
+    form->PCIMemo->SetWordWrap(true);
+
+    form->CloseButton = new TButton(form);
+    form->CloseButton->SetName("CloseButton");
+    form->CloseButton->SetParent(form);
+    form->CloseButton->SetBounds((form->Width() - 73) / 2, 105, 73, 25);
+    form->CloseButton->SetCaption("Close");
+    form->CloseButton->SetCancel(true);
+    form->CloseButton->SetTabOrder(0);
+    form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
+
+    // Not centred again after the fit: the button keeps the place the fit gives it.
+    form->FitClientToChildren();
+    form->PCIMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
+    form->CloseButton->SetAnchors(akBottom);
+
+    BindDriverLibrary();
+    const int32_t count = DriverCardCount();
+    bool found = false;
+    for (int32_t card = 0; card < count; ++card) {
+        const std::string text = OnGetCardString(this, card);
+        if (!text.empty()) {
+            form->PCIMemo->Lines().Add(text);
+            found = true;
+        }
+    }
+    if (!found)
+        form->PCIMemo->Lines().SetText("No Card Found");
+    return found;
+}
+
+void TSetupSupporter::DisplayPCIClick(TObject*)
+{
+    if (PCIForm != nullptr)
+        PCIForm->ShowForm();
+}
