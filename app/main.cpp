@@ -22,7 +22,10 @@ int main(int argc, char** argv)
         const std::string message = std::string("The main window's stored layout cannot be loaded: ") + e.what();
         std::fprintf(stderr, "setup-guide: %s\n", message.c_str());
         MessageBox(message, "Setup", MB_OK | MB_ICONERROR);
+        FinalizeApplication();
         return 2;
     }
-    return Application->Run();
+    const int code = Application->Run();
+    FinalizeApplication();
+    return code;
 }

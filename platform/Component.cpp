@@ -33,10 +33,7 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent()
 {
     FComponentState |= csDestroying;
-    while (!FComponents.empty()) {
-        TComponent* last = FComponents.back();
-        delete last; // its destructor removes it from this list
-    }
+    DestroyComponents();
     if (FOwner != nullptr)
         FOwner->RemoveComponent(this);
 }
@@ -101,4 +98,12 @@ void TComponent::RemoveComponent(TComponent* component)
     if (it != FComponents.end())
         FComponents.erase(it);
     component->FOwner = nullptr;
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty()) {
+        TComponent* last = FComponents.back();
+        delete last; // its destructor removes it from this list
+    }
 }

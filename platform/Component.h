@@ -33,6 +33,8 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(index); }
     TComponent* FindComponent(const std::string& name) const;
+    // Destroys every owned component, last created first.
+    void DestroyComponents();
 
     unsigned ComponentState() const { return FComponentState; }
     bool IsLoading() const { return (FComponentState & csLoading) != 0; }

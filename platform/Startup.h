@@ -7,3 +7,5 @@
 // reason, when no display can be used.
 bool InitializeApplication(int& argc, char** argv, std::string& error);
 void SetApplicationIcon(const std::string& resourcePath);
+// Destroys the application's windows and components while the toolkit still runs, then the toolkit.
+void FinalizeApplication();

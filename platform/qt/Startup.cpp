@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/Application.h"
 #include "platform/OsServices.h"
 #include "platform/qt/HandleFactory.h"
 
@@ -41,4 +42,10 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
 void SetApplicationIcon(const std::string& resourcePath)
 {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
+
+void FinalizeApplication()
+{
+    Application->DestroyComponents();
+    gApp.reset();
 }
