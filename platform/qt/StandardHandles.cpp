@@ -72,6 +72,9 @@ public:
         box->setCurrentIndex(FCombo->ItemIndex());
         if (editable && box->currentText() != Q(FCombo->Text()))
             box->setEditText(Q(FCombo->Text()));
+        // A choice made from code shows the start of a long item, as a user's choice does.
+        if (editable && !box->lineEdit()->hasFocus())
+            box->lineEdit()->setCursorPosition(0);
         box->setFont(ToQFont(FCombo->Font()));
     }
     void SyncText() override { SyncState(); }
