@@ -1,0 +1,223 @@
+// The installed-cards step: the File command, the window and its list, with the driver library
+// stood in for by an in-process loader.
+#include "tests/controls/SupporterFixture.h"
+
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Menus.h"
+
+namespace {
+
+int32_t gCardCount = 0;
+int gCountCalls = 0;
+
+int32_t FakeGetNumCards()
+{
+    ++gCountCalls;
+    return gCardCount;
+}
+
+void FakeEntryPoint() {}
+
+// Answers every entry point; GetNumCards reports gCardCount. Absent: no library at all.
+class TFakeDriverLoader : public IDynamicLibraryService {
+public:
+    bool Present = true;
+    int Loads = 0;
+    void* Load(const std::string& fileName) override
+    {
+        ++Loads;
+        EXPECT_EQ(fileName, "KORDRV.dll");
+        return Present ? this : nullptr;
+    }
+    void* Symbol(void*, const std::string& name) override
+    {
+        return name == "GetNumCards" ? reinterpret_cast<void*>(&FakeGetNumCards)
+                                     : reinterpret_cast<void*>(&FakeEntryPoint);
+    }
+};
+
+class InstalledCards : public SupporterTest {
+protected:
+    void SetUp() override
+    {
+        SupporterTest::SetUp();
+        gCardCount = 0;
+        gCountCalls = 0;
+        Asked.clear();
+        Loader = TFakeDriverLoader();
+        SetDynamicLibraries(&Loader);
+        Menu = new TMainMenu(Main.get());
+        File = AddItem(Menu->Items(), "&File");
+        Exit = AddItem(File, "&Exit");
+        AddItem(Menu->Items(), "&Help");
+        Main->SetMenu(Menu);
+    }
+    void TearDown() override
+    {
+        SupporterTest::TearDown();
+        SetDynamicLibraries(nullptr);
+    }
+
+    TMenuItem* AddItem(TMenuItem* parent, const char* caption)
+    {
+        auto* item = new TMenuItem(Main.get());
+        item->SetCaption(caption);
+        parent->Add(item);
+        return item;
+    }
+
+    // Lists the texts, one per card index, through the handler; records the indices asked for.
+    void Handle(std::vector<std::string> texts)
+    {
+        gCardCount = static_cast<int32_t>(texts.size());
+        Sup->OnGetCardString = [this, texts](TObject* sender, int32_t index) {
+            EXPECT_EQ(sender, Sup);
+            Asked.push_back(index);
+            return texts.at(static_cast<size_t>(index));
+        };
+    }
+
+    std::string Header() const { return Sup->FHeaderLabel->Caption(); }
+
+    TFakeDriverLoader Loader;
+    TMainMenu* Menu = nullptr;
+    TMenuItem* File = nullptr;
+    TMenuItem* Exit = nullptr;
+    std::vector<int32_t> Asked;
+};
+
+TEST_F(InstalledCards, ListsOneLinePerCardWithText)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Texts;
+        std::vector<std::string> Lines;
+        const char* Header;
+    };
+    const Case cases[] = {
+        {"three cards", {"Card 0 at 0xE000", "Card 1 at 0xD800", "Card 2 at 0xD000"},
+         {"Card 0 at 0xE000", "Card 1 at 0xD800", "Card 2 at 0xD000"}, "VELUM-4 Series Settings Program"},
+        {"empty second text", {"first", "", "third"}, {"first", "third"}, "VELUM-4 Series Settings Program"},
+        {"only empty texts", {"", ""}, {"No Card Found"}, "No VELUM-4 Series Card Found"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Handle(c.Texts);
+        Sup->SetupWindows();
+        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Header(), c.Header) << c.Name;
+        std::vector<int32_t> all;
+        for (size_t i = 0; i < c.Texts.size(); ++i)
+            all.push_back(static_cast<int32_t>(i));
+        EXPECT_EQ(Asked, all) << c.Name << ": every index in order";
+        EXPECT_EQ(gCountCalls, 1) << c.Name;
+    }
+}
+
+TEST_F(InstalledCards, NoCardMeansTheHandlerIsNotAsked)
+{
+    struct Case {
+        const char* Name;
+        bool Library;
+        int32_t Count;
+    };
+    const Case cases[] = {{"count 0", true, 0}, {"negative count", true, -3}, {"no driver library", false, 5}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Handle({});
+        gCardCount = c.Count;
+        Loader.Present = c.Library;
+        Sup->SetupWindows();
+        EXPECT_TRUE(Asked.empty()) << c.Name;
+        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Text(), "No Card Found\r\n") << c.Name;
+        EXPECT_EQ(Header(), "No VELUM-4 Series Card Found") << c.Name;
+        EXPECT_EQ(Loader.Loads, 1) << c.Name;
+        EXPECT_EQ(gCountCalls, c.Library ? 1 : 0) << c.Name << ": never through an empty reference";
+    }
+}
+
+TEST_F(InstalledCards, WindowIsShownAtOnceAndFitted)
+{
+    Handle({"one"});
+    Sup->SetupWindows();
+    TPCIForm* form = Sup->PCIForm;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Main->FindComponent("PCIForm"), form);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(Sup->HelpForm->Visible()) << "the help window follows with the first tick";
+    EXPECT_EQ(form->Caption(), "VELUM-4 Cards installed");
+    EXPECT_EQ(form->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(form->ClientWidth(), 305);
+    EXPECT_EQ(form->ClientHeight(), 122);
+    EXPECT_EQ(form->PCIMemo->BoundsRect(), Bounds(0, 0, 305, 89));
+    EXPECT_EQ(form->CloseButton->BoundsRect(), Bounds(115, 97, 73, 25)) << "not centred again after the fit";
+    EXPECT_EQ(form->PCIMemo->Font().Name, "Tahoma");
+    EXPECT_EQ(form->PCIMemo->Font().Size(), 10);
+    EXPECT_TRUE(form->PCIMemo->Font().Style.Contains(fsBold));
+    EXPECT_TRUE(form->PCIMemo->ReadOnly());
+    EXPECT_EQ(form->CloseButton->Caption(), "Close");
+
+    EXPECT_TRUE(form->DialogKey(true)) << "Esc closes";
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(InstalledCards, FileCommandFirstInTheFileMenuShowsTheWindowAgain)
+{
+    Handle({"one"});
+    Sup->SetupWindows();
+    ASSERT_EQ(File->Count(), 2);
+    TMenuItem* command = File->Items(0);
+    EXPECT_EQ(command->Name(), "DisplayPCI");
+    EXPECT_EQ(command->Caption(), "Display VELUM-4 Cards Installed");
+    EXPECT_EQ(File->Items(1), Exit);
+    EXPECT_EQ(command->Owner(), File);
+
+    Sup->PCIForm->CloseButton->Click();
+    EXPECT_FALSE(Sup->PCIForm->Visible());
+    command->Click();
+    EXPECT_TRUE(Sup->PCIForm->Visible());
+    EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), std::vector<std::string>{"one"}) << "content kept";
+    EXPECT_EQ(gCountCalls, 1) << "the driver is asked once";
+}
+
+TEST_F(InstalledCards, OnlyAnExactFileCaptionGetsTheCommand)
+{
+    for (const char* caption : {"&file", "File", "F&ile", "&File "}) {
+        TearDown();
+        SetUp();
+        File->SetCaption(caption);
+        Handle({"one"});
+        Sup->SetupWindows();
+        EXPECT_EQ(File->Count(), 1) << caption;
+        EXPECT_NE(Sup->PCIForm, nullptr) << caption << ": the window is still built";
+        EXPECT_TRUE(Sup->PCIForm->Visible()) << caption;
+    }
+}
+
+TEST_F(InstalledCards, WithoutAMainMenuTheWindowIsStillBuilt)
+{
+    Main->SetMenu(nullptr);
+    Handle({"one"});
+    Sup->SetupWindows();
+    EXPECT_EQ(File->Count(), 1);
+    EXPECT_TRUE(Sup->PCIForm->Visible());
+    EXPECT_EQ(Header(), "VELUM-4 Series Settings Program");
+}
+
+TEST_F(InstalledCards, WithoutAHandlerNothingIsAsked)
+{
+    Sup->SetupWindows();
+    EXPECT_EQ(Sup->PCIForm, nullptr);
+    EXPECT_EQ(Loader.Loads, 0);
+    EXPECT_EQ(File->Count(), 1);
+    EXPECT_EQ(Header(), "VELUM-4 Series Settings Program");
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/SetupSupporter.h"
+#include "controls/SupporterForms.h"
+#include "driver/KorDrv.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/TestServices.h"
+
+// A bare main window carrying a supporter with this card's stored settings.
+class SupporterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestServices().Reset();
+        ResetDriverBinding();
+        Main = std::make_unique<TForm>(nullptr);
+        ASSERT_EQ(Application->MainForm(), Main.get()) << "another window was left behind as the main window";
+        Sup = new TSetupSupporter(Main.get());
+        Sup->SetName("SetSup");
+        Sup->CompanyName = "KORVEL";
+        Sup->CardNameA = "VELUM-4";
+        Sup->CallHow = "between 8 am and 5 pm Pacific Time at (555) 010-4477";
+        Sup->MultiPort = true;
+        Sup->ChangeButtons = true;
+    }
+    void TearDown() override
+    {
+        Main.reset();
+        ResetDriverBinding();
+    }
+
+    TTestServices& Services() { return TestServices(); }
+    bool TimerRunning() { return Services().Timers.IsRunning(Sup->FWindowHandle, 1); }
+
+    std::unique_ptr<TForm> Main;
+    TSetupSupporter* Sup = nullptr;
+};
