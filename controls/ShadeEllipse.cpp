@@ -4,14 +4,27 @@
 
 namespace {
 
+// Halves to the even neighbour, clamped to a colour byte. Done by hand: the library's rounding of
+// long doubles saves and restores the floating-point state on every call.
+int RoundHalfEven(long double v)
+{
+    if (!(v > 0))
+        return 0;
+    if (v >= 255)
+        return 255;
+    const int whole = static_cast<int>(v);
+    const long double fraction = v - whole;
+    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0))
+        return whole + 1;
+    return whole;
+}
+
 uint32_t Blend(uint32_t old, int shift, int c, float m, float k)
 {
     const int o = static_cast<int>((old >> shift) & 0xFF);
     // The sum in extended precision, rounded halves-to-even by the default rounding mode.
     const long double sum = static_cast<long double>(o) * m + static_cast<long double>(c) * k;
-    long double v = std::nearbyint(sum);
-    v = v < 0 ? 0 : (v > 255 ? 255 : v);
-    return static_cast<uint32_t>(v) << shift;
+    return static_cast<uint32_t>(RoundHalfEven(sum)) << shift;
 }
 
 } // namespace

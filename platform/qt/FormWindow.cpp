@@ -112,7 +112,7 @@ void TFormWindow::SyncMenu()
     if (FMenuPending)
         return;
     FMenuPending = true;
-    QTimer::singleShot(0, this, [this] { SyncMenuNow(); });
+    QMetaObject::invokeMethod(this, [this] { SyncMenuNow(); }, Qt::QueuedConnection);
 }
 
 void TFormWindow::SyncMenuNow()

@@ -1,5 +1,6 @@
 #include "platform/qt/QtHandle.h"
 
+#include <QEvent>
 #include <QHash>
 
 #include "platform/WinControl.h"
@@ -10,6 +11,19 @@ QHash<QWidget*, TWinControl*>& Registry()
 {
     static QHash<QWidget*, TWinControl*> registry;
     return registry;
+}
+
+// A widget whose control is gone still gets events until its deferred deletion runs (posted paints,
+// queued calls); they must not reach the control any more.
+class TDetachedWidgetFilter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() != QEvent::DeferredDelete; }
+};
+
+TDetachedWidgetFilter& DetachedFilter()
+{
+    static TDetachedWidgetFilter filter;
+    return filter;
 }
 
 } // namespace
@@ -23,6 +37,9 @@ TQtHandle::~TQtHandle()
 {
     if (QWidget* w = FWidget.data()) {
         Registry().remove(w);
+        w->installEventFilter(&DetachedFilter());
+        for (QWidget* child : w->findChildren<QWidget*>())
+            child->installEventFilter(&DetachedFilter());
         w->hide();
         // Deleting later keeps a widget alive while its own event handler is still running.
         w->setParent(nullptr);

@@ -3,17 +3,30 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/Application.h"
 #include "platform/TestServices.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
 
+namespace {
+QApplication* gTestApplication = nullptr;
+}
+
 void StartTestApplication(int& argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    gTestApplication = new QApplication(argc, argv);
     SetWindowSystemFeedback(false);
     TestServices().Install();
     TrackToolkitFocus();
+}
+
+void StopTestApplication()
+{
+    // Windows go while the toolkit runs, and the toolkit before static destruction begins.
+    Application->DestroyComponents();
+    delete gTestApplication;
+    gTestApplication = nullptr;
 }
