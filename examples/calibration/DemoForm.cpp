@@ -1,0 +1,189 @@
+#include "examples/calibration/DemoForm.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "driver/KorDrv.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Exceptions.h"
+#include "platform/LayoutLoader.h"
+#include "platform/Resources.h"
+
+namespace {
+
+template <class T>
+void Bind(TDemoForm* form, T*& field, const char* name)
+{
+    field = dynamic_cast<T*>(form->FindComponent(name));
+    if (field == nullptr)
+        throw ELayoutError(1, std::string("the layout lacks the component ") + name + " of the class the window needs");
+}
+
+void RegisterDemoClasses()
+{
+    RegisterSetupControls();
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    TClassInfo info;
+    info.Name = "TDemoForm";
+    info.Parent = "TForm";
+    info.Type = typeid(TDemoForm);
+    ClassRegistry().Register(std::move(info));
+}
+
+// Scratch register of a UART channel, relative to the card's I/O base.
+uint32_t ScratchRegister(uint8_t channel)
+{
+    return channel * 8u + 7u;
+}
+
+} // namespace
+
+std::string DemoFormLayout()
+{
+    return ReadResource(":/layout/DemoForm.lay");
+}
+
+TDemoForm::TDemoForm(TComponent* owner) : TForm(owner)
+{
+    Load(DemoFormLayout());
+}
+
+TDemoForm::TDemoForm(TComponent* owner, std::string_view layout) : TForm(owner)
+{
+    Load(layout);
+}
+
+TDemoForm::~TDemoForm()
+{
+    if (SetSup != nullptr)
+        SetSup->SetCalibrating(false);
+}
+
+void TDemoForm::Load(std::string_view layout)
+{
+    RegisterDemoClasses();
+    ReadComponentLayout(this, layout);
+    BindFields();
+    // The popup's controls by reference: the popup is built only when the circle first opens it.
+    SetSup->CalibControls.push_back({&ChannelMemo, &RunButton, &CalibHint, nullptr});
+}
+
+void TDemoForm::BindFields()
+{
+    Bind(this, MainMenu1, "MainMenu1");
+    Bind(this, File1, "File1");
+    Bind(this, Exit1, "Exit1");
+    Bind(this, Help1, "Help1");
+    Bind(this, HowTo1, "HowTo1");
+    Bind(this, TechnicalSupport1, "TechnicalSupport1");
+    Bind(this, BoardImage1, "BoardImage1");
+    Bind(this, CalibHighlight, "CalibHighlight");
+    Bind(this, CalibPanel, "CalibPanel");
+    Bind(this, ChannelMemo, "ChannelMemo");
+    Bind(this, RunButton, "RunButton");
+    Bind(this, HintLabel, "HintLabel");
+    Bind(this, DriverLabel, "DriverLabel");
+    Bind(this, SetSup, "SetSup");
+    CalibHint = HintLabel;
+}
+
+std::any TDemoForm::MethodAddress(const std::string& name)
+{
+    using M = void (TDemoForm::*)(TObject*);
+    static const std::pair<const char*, M> notifications[] = {
+        {"FormActivate", &TDemoForm::FormActivate},       {"Exit1Click", &TDemoForm::Exit1Click},
+        {"HowTo1Click", &TDemoForm::HowTo1Click},         {"TechnicalSupport1Click", &TDemoForm::TechnicalSupport1Click},
+        {"RunButtonClick", &TDemoForm::RunButtonClick},   {"StopButtonClick", &TDemoForm::StopButtonClick},
+        {"BeginCalib", &TDemoForm::BeginCalib},
+    };
+    for (const auto& [handlerName, method] : notifications)
+        if (name == handlerName)
+            return TNotifyEvent([this, m = method](TObject* sender) { (this->*m)(sender); });
+    if (name == "GetCardString")
+        return TPCIEvent([this](TObject* sender, int32_t index) { return GetCardString(sender, index); });
+    if (name == "GetCalibString")
+        return TCalibEvent([this](TObject* sender, uint8_t channel, bool& allBad) {
+            return GetCalibString(sender, channel, allBad);
+        });
+    return {};
+}
+
+void TDemoForm::FormActivate(TObject*)
+{
+    SetSup->SetupWindows();
+    OnActivate = nullptr;
+    if (Simulated())
+        DriverLabel->SetCaption(std::string(DriverLibraryFileName)
+                                + " is not installed: the card and its readings are simulated.");
+    else if (DriverBound)
+        DriverLabel->SetCaption(std::string("Using the driver library ") + DriverLibraryFileName + ".");
+    else
+        DriverLabel->SetCaption(std::string(DriverLibraryFileName) + " was found but lacks entry points: no card can be read.");
+}
+
+void TDemoForm::Exit1Click(TObject*)
+{
+    Close();
+}
+
+void TDemoForm::HowTo1Click(TObject*)
+{
+    if (SetSup->HelpForm != nullptr)
+        SetSup->HelpForm->ShowForm();
+}
+
+void TDemoForm::TechnicalSupport1Click(TObject*)
+{
+    if (SetSup->TechForm != nullptr)
+        SetSup->TechForm->ShowForm();
+}
+
+void TDemoForm::RunButtonClick(TObject*)
+{
+    RunButton->SetCaption("Stop");
+    RunButton->OnClick = [this](TObject* sender) { StopButtonClick(sender); };
+    SetSup->SetCalibrating(true);
+}
+
+void TDemoForm::StopButtonClick(TObject*)
+{
+    SetSup->SetCalibrating(false);
+    RunButton->SetCaption("Start");
+    RunButton->OnClick = [this](TObject* sender) { RunButtonClick(sender); };
+}
+
+void TDemoForm::BeginCalib(TObject*)
+{
+    ++FPasses;
+}
+
+std::string TDemoForm::GetCardString(TObject*, int32_t CardIndex)
+{
+    const std::string card = "VELUM-4 card " + std::to_string(CardIndex + 1);
+    return Simulated() ? card + " (simulated)" : card;
+}
+
+std::string TDemoForm::GetCalibString(TObject*, uint8_t Channel, bool& ItsAllBad)
+{
+    char text[64];
+    if (Simulated()) {
+        // A clock error that wanders a little from pass to pass, as a real crystal's reading does.
+        const double error = 0.05 * Channel + 0.02 * std::sin(FPasses * 0.7 + Channel);
+        std::snprintf(text, sizeof text, "loopback OK, clock %+.2f %%", error);
+        ItsAllBad = false;
+        return text;
+    }
+    if (!DriverBound || RelInPortB == nullptr)
+        return "no driver";
+    RelOutPortB(0, ScratchRegister(Channel), static_cast<uint8_t>(0x5A ^ Channel));
+    const uint8_t value = RelInPortB(0, ScratchRegister(Channel));
+    if (value != static_cast<uint8_t>(0x5A ^ Channel)) {
+        std::snprintf(text, sizeof text, "no answer (read 0x%02X)", value);
+        return text;
+    }
+    ItsAllBad = false;
+    return "loopback OK";
+}
