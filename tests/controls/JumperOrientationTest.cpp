@@ -147,3 +147,29 @@ TEST(JumperSize, ThreeJumperTurnsOverLikeTheTwoPinOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(JumperSize, TinyAndEmptySizesPaintWithoutFault)
+{
+    TRadioPanel panel(nullptr);
+    auto* two = new TTwoJumper(&panel);
+    two->SetParent(&panel);
+    auto* three = new TThreeJumper(&panel);
+    three->SetParent(&panel);
+    three->SetJumperState(jsRight);
+    for (auto [w, h] : {std::pair{0, 0}, {1, 1}, {2, 1}, {1, 5}, {3, 2}}) {
+        for (TOrientationType o : {otUp, otRight}) {
+            two->SetOrientation(o);
+            three->SetOrientation(o);
+            two->SetBounds(0, 0, w, h);
+            three->SetBounds(50, 0, w, h);
+            Render(panel);
+            Render(panel);
+            EXPECT_GE(two->Width(), 0);
+            EXPECT_GE(three->Height(), 0);
+        }
+    }
+}
+
+} // namespace
