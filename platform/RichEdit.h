@@ -37,7 +37,7 @@ private:
     std::string FRichText;
     TRtfDocument FDocument;
     bool FReadOnly = false;
-    TScrollStyle FScrollBars = ssBoth;
+    TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
     unsigned FVersion = 0;
 };
