@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +13,6 @@
 #include "app/MainForm.h"
 #include "platform/JPEGImage.h"
 #include "platform/LayoutParser.h"
-#include "platform/Resources.h"
 #include "platform/WidgetHandle.h"
 
 namespace {
@@ -25,16 +27,20 @@ void LayoutLoad(benchmark::State& state)
 }
 BENCHMARK(LayoutLoad)->Unit(benchmark::kMillisecond);
 
-void JpegDecode(benchmark::State& state)
+// The photograph as the build embedded it, read back from the parsed layout.
+std::vector<uint8_t> PhotoBytes()
 {
-    const std::string photo = ReadResource(":/layout/MainForm.lay");
-    // The photograph as the build embedded it: read it back from a parsed layout.
-    const TLayoutObject tree = ParseLayout(photo);
-    std::vector<uint8_t> jpeg;
+    const TLayoutObject tree = ParseLayout(MainFormLayout());
     for (const TLayoutObject& child : tree.Children)
         for (const TLayoutProperty& p : child.Properties)
             if (p.Name == "Picture.Data")
-                jpeg.assign(p.Value.Bytes.begin() + 1 + p.Value.Bytes[0] + 4, p.Value.Bytes.end());
+                return std::vector<uint8_t>(p.Value.Bytes.begin() + 1 + p.Value.Bytes[0] + 4, p.Value.Bytes.end());
+    return {};
+}
+
+void JpegDecode(benchmark::State& state)
+{
+    const std::vector<uint8_t> jpeg = PhotoBytes();
     for (auto _ : state) {
         TJPEGImage image;
         image.LoadFromBytes(jpeg.data(), jpeg.size());
@@ -60,10 +66,38 @@ void StartToPaintGuide(benchmark::State& state)
 }
 BENCHMARK(StartToPaintGuide)->Unit(benchmark::kMillisecond);
 
+// The same window done directly in Qt: the photograph decoded by Qt from the same JPEG bytes and
+// painted centred in a window of the same size with the same menu bar.
+class TBarePhotoWindow : public QWidget {
+public:
+    explicit TBarePhotoWindow(const QByteArray& jpeg)
+    {
+        auto* bar = new QMenuBar(this);
+        bar->addMenu("&File")->addAction("&Exit");
+        bar->addMenu("&Settings");
+        bar->addMenu("&Help")->addAction("H&ow to use this program");
+        bar->setGeometry(0, 0, 1024, 20);
+        FPhoto.loadFromData(jpeg, "JPEG");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage((width() - FPhoto.width()) / 2, (height() - FPhoto.height()) / 2, FPhoto);
+    }
+
+private:
+    QImage FPhoto;
+};
+
 void StartToPaintBareQt(benchmark::State& state)
 {
+    const std::vector<uint8_t> bytes = PhotoBytes();
+    const QByteArray jpeg(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     for (auto _ : state) {
-        auto window = std::make_unique<QWidget>();
+        auto window = std::make_unique<TBarePhotoWindow>(jpeg);
         window->resize(1024, 738);
         window->show();
         window->repaint();

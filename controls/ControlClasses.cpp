@@ -45,7 +45,8 @@ void ReadPictureData(TBoardImage* image, const TLayoutValue& v, TLayoutLoader&, 
     } catch (const std::exception& e) {
         throw ELayoutError(v.Line, std::string("the picture cannot be read: ") + e.what());
     }
-    image->SetPicture(&picture);
+    // The stored picture is the image's own: taken over whole rather than copied.
+    image->Picture()->TakeFrom(picture);
 }
 
 void RegisterBoardView()

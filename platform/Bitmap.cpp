@@ -32,6 +32,15 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 
 TBitmap::~TBitmap() = default;
 
+void TBitmap::Swap(TBitmap& other)
+{
+    std::swap(FWidth, other.FWidth);
+    std::swap(FHeight, other.FHeight);
+    FPixels.swap(other.FPixels);
+    Changed();
+    other.Changed();
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(0, width);

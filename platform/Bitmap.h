@@ -13,6 +13,8 @@ public:
     TBitmap();
     TBitmap(const TBitmap& other);
     TBitmap& operator=(const TBitmap& other);
+    // Exchanges pixels and size without copying.
+    void Swap(TBitmap& other);
     ~TBitmap() override;
 
     int Width() const override { return FWidth; }

@@ -40,7 +40,7 @@ void TControl::SetParent(TWinControl* parent)
             ParentColorChanged();
         if (FParentFont)
             ParentFontChanged();
-        if (windowed != nullptr && parent->HandleAllocated())
+        if (windowed != nullptr && parent->HandleAllocated() && Visible())
             windowed->HandleNeeded();
         UpdateAnchorRules();
         if (FAlign != alNone)

@@ -106,7 +106,7 @@ void TJPEGImage::LoadFromBytes(const uint8_t* data, size_t size)
         jpeg_read_scanlines(&d.Info, &row, 1);
     }
     jpeg_finish_decompress(&d.Info);
-    FBitmap = decoded;
+    FBitmap.Swap(decoded);
     Changed();
 }
 

@@ -51,6 +51,12 @@ bool TLabel::CanAutoSize(int& newWidth, int& newHeight)
     return true;
 }
 
+void TLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
 void TLabel::Paint()
 {
     TCanvas& canvas = *Canvas();

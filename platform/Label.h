@@ -18,6 +18,8 @@ public:
 
     void Paint() override;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
+    // A stored width was measured with the font of the machine that stored it.
+    void Loaded() override;
 
 private:
     TAlignment FAlignment = taLeftJustify;

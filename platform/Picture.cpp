@@ -38,6 +38,17 @@ void TPicture::Assign(const TPicture* other)
     SetGraphic(other != nullptr && other->FGraphic ? other->FGraphic->Clone() : nullptr);
 }
 
+void TPicture::TakeFrom(TPicture& other)
+{
+    if (&other == this)
+        return;
+    std::unique_ptr<TGraphic> graphic = std::move(other.FGraphic);
+    if (graphic)
+        graphic->OnChange = nullptr;
+    other.Changed();
+    SetGraphic(std::move(graphic));
+}
+
 void TPicture::LoadFromStored(const std::string& className, const std::vector<uint8_t>& data)
 {
     if (className == "TJPEGImage") {

@@ -174,8 +174,9 @@ void TWinControl::HandleNeeded()
             FHandle->SyncState();
         }
     }
+    // Hidden children get their widgets when they are first shown.
     for (TControl* c : FControls)
-        if (auto* w = dynamic_cast<TWinControl*>(c))
+        if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && w->Visible())
             w->HandleNeeded();
     if (FHandle)
         FHandle->SyncVisible();
@@ -197,6 +198,8 @@ std::unique_ptr<TWidgetHandle> TWinControl::CreateHandle()
 void TWinControl::VisibleChanged()
 {
     TControl::VisibleChanged();
+    if (Visible() && !FHandle && Parent() != nullptr && Parent()->HandleAllocated())
+        HandleNeeded();
     if (FHandle)
         FHandle->SyncVisible();
     if (!Visible()) {
