@@ -1,0 +1,411 @@
+// Highlight circles on a small hand-built window: title helpers, kinds, the panel refusal rule,
+// linking by exact parent class, activation reaching every linked circle, and the popup's build and
+// placement.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/BoardHighlight.h"
+#include "controls/BoardImage.h"
+#include "controls/PopupForm.h"
+#include "controls/RadioPanel.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Memo.h"
+#include "platform/Screen.h"
+#include "platform/StatusBar.h"
+#include "platform/TestServices.h"
+
+namespace {
+
+TEST(HighlightTitle, StripAmpersandsAndTitleToIdentifier)
+{
+    struct Case {
+        const char* title;
+        const char* caption;
+        const char* stem;
+    } const cases[] = {
+        {"&Baud Multiplier", "Baud Multiplier", "BaudMultiplier"},
+        {"&Port Termination", "Port Termination", "PortTermination"},
+        {"", "", ""},
+        {"Already_an_Id9", "Already_an_Id9", "Already_an_Id9"},
+        {"_x", "_x", "_x"},
+        {"9 Lives & more", "9 Lives  more", "Livesmore"},
+        {"&&Both", "Both", "Both"},
+        {"123 ?!", "123 ?!", ""},
+        {"-_a-b", "-_a-b", "_ab"},
+        {"Ünï Côde", "Ünï Côde", "nCde"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StripAmpersands(c.title), c.caption) << c.title;
+        EXPECT_EQ(TitleToIdentifier(c.title), c.stem) << c.title;
+        TBoardHighlight circle(nullptr);
+        circle.SetTitle(c.title);
+        EXPECT_EQ(circle.PopupCaption(), c.caption);
+        EXPECT_EQ(circle.NameStem(), c.stem);
+    }
+}
+
+TEST(HighlightKind, ColoursAndOpacities)
+{
+    TBoardHighlight circle(nullptr);
+    EXPECT_EQ(circle.Width(), 65);
+    EXPECT_EQ(circle.Height(), 65);
+    EXPECT_EQ(circle.HighlightType(), htSettings);
+    EXPECT_TRUE(circle.CreatePopup());
+    EXPECT_FALSE(circle.Lit());
+    EXPECT_FALSE(circle.ImagesBuilt());
+    struct Case {
+        THighlightType kind;
+        TColor color;
+        float rest, lit, accent;
+    } const cases[] = {{htSettings, 0x00FFFF, 0.5f, 0.75f, 1.0f},
+                       {htOptions, 0xFF0000, 0.25f, 0.5f, 1.0f},
+                       {htCalibration, 0x0000FF, 0.5f, 0.75f, 1.0f}};
+    for (const Case& c : cases) {
+        const int repaints = circle.RepaintRequests();
+        circle.SetHighlightType(c.kind);
+        EXPECT_EQ(circle.CircleColor(), c.color);
+        EXPECT_EQ(circle.RestOpacity(), c.rest);
+        EXPECT_EQ(circle.LitOpacity(), c.lit);
+        EXPECT_EQ(circle.AccentOpacity(), c.accent);
+        EXPECT_EQ(circle.RepaintRequests(), repaints + (c.kind == htSettings ? 0 : 1)) << "equal kind: no repaint";
+    }
+}
+
+// A window with a board image at (100, 50), 300 x 200, not centring itself, and circles on it.
+class HighlightWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestServices().Reset();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 640, 480);
+        board = new TBoardImage(form.get());
+        board->SetParent(form.get());
+        board->SetCenterOnForm(false);
+        board->SetAutoSize(false);
+        board->SetBounds(100, 50, 300, 200);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QApplication::processEvents();
+    }
+
+    TBoardHighlight* AddCircle(const std::string& title, int left, THighlightType kind = htSettings,
+                               TWinControl* parent = nullptr)
+    {
+        auto* c = new TBoardHighlight(form.get());
+        c->SetParent(parent != nullptr ? parent : board);
+        c->SetBounds(left, 10, 20, 20);
+        c->SetTitle(title);
+        c->SetHighlightType(kind);
+        return c;
+    }
+    TRadioPanel* AddPanel(int left, int top, int width, int height, int memoHeight)
+    {
+        auto* p = new TRadioPanel(form.get());
+        p->SetParent(form.get());
+        p->SetBounds(left, top, width, height);
+        p->SetMemoHeight(memoHeight);
+        return p;
+    }
+    void FirstPaint()
+    {
+        TBitmap surface;
+        board->PaintTo(surface);
+    }
+
+    std::unique_ptr<TForm> form;
+    TBoardImage* board = nullptr;
+};
+
+TEST_F(HighlightWindow, RadioPanelIsSharedOnlyByLinkedCirclesAndRefusedSilently)
+{
+    TRadioPanel* panel = AddPanel(0, 0, 100, 50, 20);
+    TRadioPanel* other = AddPanel(0, 0, 100, 50, 20);
+    TBoardHighlight* a = AddCircle("&Alpha", 0);
+    TBoardHighlight* a2 = AddCircle("&Alpha", 30);
+    TBoardHighlight* b = AddCircle("&Beta", 60);
+    TBoardHighlight* a3 = AddCircle("&Alpha", 90, htOptions);
+    a->SetRadioPanel(panel);
+    a2->SetRadioPanel(panel);
+    EXPECT_EQ(a2->RadioPanel(), panel) << "same title and kind may share";
+    b->SetRadioPanel(other);
+    b->SetRadioPanel(panel);
+    EXPECT_EQ(b->RadioPanel(), other) << "another title is refused, the old value stays";
+    a3->SetRadioPanel(panel);
+    EXPECT_EQ(a3->RadioPanel(), nullptr) << "another kind is refused";
+    EXPECT_TRUE(TestServices().MessageBoxes.Calls.empty()) << "no message while running";
+    b->SetRadioPanel(nullptr);
+    EXPECT_EQ(b->RadioPanel(), nullptr);
+}
+
+class DerivedBoardImage : public TBoardImage {
+public:
+    using TBoardImage::TBoardImage;
+};
+
+TEST_F(HighlightWindow, LinkedCirclesNeedTheExactBoardImageTheSameTitleAndKind)
+{
+    TBoardHighlight* a = AddCircle("&Alpha", 0);
+    TBoardHighlight* a2 = AddCircle("&Alpha", 30);
+    TBoardHighlight* lower = AddCircle("&alpha", 60);
+    TBoardHighlight* options = AddCircle("&Alpha", 90, htOptions);
+    TBoardHighlight* empty1 = AddCircle("", 120);
+    TBoardHighlight* empty2 = AddCircle("", 150);
+    EXPECT_TRUE(a->IsLinkedWith(a2));
+    EXPECT_FALSE(a->IsLinkedWith(lower));
+    EXPECT_FALSE(a->IsLinkedWith(options));
+    EXPECT_TRUE(empty1->IsLinkedWith(empty2));
+    for (TBoardHighlight* c : {a, a2, lower, options})
+        c->SetCreatePopup(false);
+
+    a->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(a->Lit());
+    EXPECT_TRUE(a2->Lit());
+    EXPECT_FALSE(lower->Lit());
+    EXPECT_FALSE(options->Lit());
+
+    auto* derived = new DerivedBoardImage(form.get());
+    derived->SetParent(form.get());
+    TBoardHighlight* d1 = AddCircle("&Alpha", 0, htSettings, derived);
+    TBoardHighlight* d2 = AddCircle("&Alpha", 30, htSettings, derived);
+    EXPECT_FALSE(d1->IsLinkedWith(d2));
+    d1->SetCreatePopup(false);
+    d1->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(d1->Lit());
+    EXPECT_FALSE(d2->Lit()) << "a derived board image links nothing";
+}
+
+TEST_F(HighlightWindow, PopupActivationReachesEveryLinkedCircleOnceAndBringsThemToTheFront)
+{
+    TBoardHighlight* a1 = AddCircle("&Alpha", 0);
+    TBoardHighlight* b = AddCircle("&Beta", 30);
+    TBoardHighlight* a2 = AddCircle("&Alpha", 60);
+    TBoardHighlight* a3 = AddCircle("&Alpha", 90);
+    TBoardHighlight* c = AddCircle("&Gamma", 120);
+    a2->SetPopupActive(true, true);
+    for (TBoardHighlight* x : {a1, a2, a3})
+        EXPECT_TRUE(x->PopupActive());
+    EXPECT_FALSE(b->PopupActive());
+    EXPECT_FALSE(c->PopupActive());
+    // The caller first, then the others in their old order, each moved to the end exactly once.
+    const std::vector<TControl*> order(board->ControlList());
+    EXPECT_EQ(order, (std::vector<TControl*>{b, c, a2, a1, a3}));
+    const int repaints = a3->RepaintRequests();
+    a1->SetPopupActive(false, true);
+    EXPECT_EQ(a3->RepaintRequests(), repaints + 1);
+    for (TBoardHighlight* x : {a1, a2, a3})
+        EXPECT_FALSE(x->PopupActive());
+}
+
+TEST_F(HighlightWindow, PopupIsBuiltFromThePanel)
+{
+    TRadioPanel* panel = AddPanel(30, 40, 200, 60, 40);
+    panel->Lines().Add("First line");
+    panel->Lines().Add("Second line");
+    panel->SetFinalAnchors(akLeft | akTop | akRight);
+    int activations = 0, enters = 0;
+    panel->OnActivate = [&](TObject*) { ++activations; };
+    panel->OnEnter = [&](TObject*) { ++enters; };
+    TBoardHighlight* circle = AddCircle("&Gamma Ray", 0);
+    circle->SetRadioPanel(panel);
+    FirstPaint();
+
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Owner(), circle);
+    EXPECT_EQ(popup->FHighlight, circle);
+    EXPECT_EQ(popup->Caption(), "Gamma Ray");
+    EXPECT_EQ(popup->Tag(), 1);
+    EXPECT_EQ(popup->BorderStyle(), bsSizeToolWin);
+    EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
+    EXPECT_FALSE(popup->AutoScroll());
+    EXPECT_EQ(popup->Position(), poDesigned);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(circle->Pinned());
+    // Client 200 x (60 + 40 + 51); the outer size adds the tool window's frame.
+    EXPECT_EQ(popup->ClientWidth(), 200);
+    EXPECT_EQ(popup->ClientHeight(), 151);
+    EXPECT_EQ(popup->Constraints().MinWidth, popup->Width());
+    EXPECT_EQ(popup->Constraints().MinHeight, popup->Height());
+    // The panel's place on the window, shifted by nothing (the board has not moved).
+    EXPECT_EQ(popup->Left(), 30);
+    EXPECT_EQ(popup->Top(), 40);
+
+    EXPECT_EQ(panel->Parent(), popup);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 200, 60));
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_TRUE(panel->FPlaced);
+    EXPECT_EQ(panel->Anchors(), akLeft | akTop | akRight);
+    EXPECT_EQ(popup->ActiveControl(), panel);
+    EXPECT_EQ(enters, 1) << "focus to the panel runs its enter event";
+
+    struct Child {
+        const char* name;
+        TRect bounds;
+        TAnchors anchors;
+    } const children[] = {
+        {"PopupStatus", Bounds(0, 132, 200, 19), akLeft | akRight | akBottom},
+        {"PreviousButton", Bounds(6, 107, 58, 25), akLeft | akBottom},
+        {"NextButton", Bounds(71, 107, 58, 25), akBottom},
+        {"DoneButton", Bounds(136, 107, 58, 25), akRight | akBottom},
+        {"StatusMemo", Bounds(6, 61, 188, 40), akLeft | akTop | akRight | akBottom},
+    };
+    ASSERT_EQ(popup->ControlCount(), 6);
+    EXPECT_EQ(popup->Controls(0), panel);
+    for (int i = 0; i < 5; ++i) {
+        const Child& c = children[i];
+        auto* control = dynamic_cast<TControl*>(popup->FindComponent(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(popup->Controls(i + 1), control) << c.name << " in the order of building";
+        EXPECT_EQ(control->Owner(), popup);
+        EXPECT_EQ(control->BoundsRect(), c.bounds) << c.name;
+        EXPECT_EQ(control->Anchors(), c.anchors) << c.name;
+    }
+    EXPECT_EQ(popup->PopupStatus, popup->FindComponent("PopupStatus"));
+    EXPECT_EQ(popup->PopupStatus->Panels().size(), 1u);
+    EXPECT_EQ(popup->PopupStatus->Panels()[0].Text, "");
+    EXPECT_EQ(popup->PopupStatus->Panels()[0].Bevel, bvNone);
+    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("PreviousButton"))->Caption(), "Previous");
+    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("NextButton"))->Caption(), "Next");
+    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("DoneButton"))->Caption(), "Done");
+    auto* memo = static_cast<TMemo*>(popup->FindComponent("StatusMemo"));
+    EXPECT_TRUE(memo->ReadOnly());
+    EXPECT_EQ(memo->ScrollBars(), ssVertical);
+    EXPECT_EQ(memo->Lines().Text(), "First line\r\nSecond line\r\n");
+    panel->Lines().Add("later");
+    EXPECT_EQ(memo->Lines().Count(), 2) << "the text block holds a copy";
+
+    // The panel's activation handler became the popup's own.
+    popup->WindowActivated(false);
+    EXPECT_FALSE(circle->PopupActive());
+    activations = 0;
+    popup->WindowActivated(true);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(circle->PopupActive());
+}
+
+TEST_F(HighlightWindow, PopupPlacementFollowsTheBoardsShiftAndStaysOnTheScreen)
+{
+    // Popup client 200 x 151, outer 208 x 175 with the tool window's frame; screen 1024 x 768.
+    struct Case {
+        const char* what;
+        int pl, pt;
+        int left, top;
+    } const cases[] = {
+        {"inside", 30, 40, 50, 60},
+        {"negative", -100, -30, 0, 0},
+        {"past the right edge", 1000, 100, 1024 - 208, 120},
+        {"ending at the right edge", 796, 100, 816, 120},
+        {"past the bottom edge", 10, 700, 30, 768 - 175},
+        {"ending at the bottom edge", 10, 573, 30, 593},
+        {"past both", 1200, 900, 1024 - 208, 768 - 175},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        TRadioPanel* panel = AddPanel(c.pl, c.pt, 200, 60, 40);
+        TBoardHighlight* circle = AddCircle("&Place", 0);
+        circle->SetRadioPanel(panel);
+        FirstPaint();
+        board->SetBounds(120, 70, 300, 200); // moved by (20, 20) since its first paint
+        circle->Perform(CM_MOUSEENTER, 0, 0);
+        ASSERT_NE(circle->Popup(), nullptr) << c.what;
+        EXPECT_EQ(circle->Popup()->Width(), 208) << c.what;
+        EXPECT_EQ(circle->Popup()->Height(), 175) << c.what;
+        EXPECT_EQ(circle->Popup()->Left(), c.left) << c.what;
+        EXPECT_EQ(circle->Popup()->Top(), c.top) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(HighlightWindow, PopupWithoutPanel)
+{
+    TBoardHighlight* circle = AddCircle("&Lonely", 0);
+    FirstPaint();
+    board->SetBounds(120, 70, 300, 200);
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Width(), 194);
+    EXPECT_EQ(popup->Height(), 141);
+    EXPECT_EQ(popup->Left(), 120);
+    EXPECT_EQ(popup->Top(), 70 + 200 + 38) << "38 pixels below the board";
+    auto* memo = static_cast<TMemo*>(popup->FindComponent("StatusMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Height(), 58);
+    EXPECT_EQ(memo->Lines().Count(), 0);
+    EXPECT_EQ(memo->Top(), popup->ClientHeight() - 50 - 58);
+    EXPECT_EQ(popup->ActiveControl(), popup->FindComponent("DoneButton"));
+    EXPECT_EQ(popup->ControlCount(), 5);
+}
+
+TEST_F(HighlightWindow, SmallPopupIsEnlargedAndCannotShrinkBelowThat)
+{
+    TRadioPanel* panel = AddPanel(30, 40, 100, 20, 10);
+    TBoardHighlight* circle = AddCircle("&Tiny", 0);
+    circle->SetRadioPanel(panel);
+    FirstPaint();
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Width(), 194);
+    EXPECT_EQ(popup->Height(), 122);
+    popup->SetBounds(popup->Left(), popup->Top(), 150, 100);
+    EXPECT_EQ(popup->Width(), 194);
+    EXPECT_EQ(popup->Height(), 122);
+    popup->SetBounds(popup->Left(), popup->Top(), 300, 200);
+    EXPECT_EQ(popup->Width(), 300) << "it can be enlarged";
+}
+
+TEST_F(HighlightWindow, AWindowWithTheSameCaptionAndTagStopsThePopup)
+{
+    TForm stranger(nullptr);
+    stranger.SetCaption("Taken");
+    stranger.SetTag(htSettings);
+    TBoardHighlight* circle = AddCircle("&Taken", 0);
+    TBoardHighlight* other = AddCircle("&Taken", 40, htOptions);
+    FirstPaint();
+    const int forms = Screen->FormCount();
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(circle->Lit());
+    EXPECT_EQ(circle->Popup(), nullptr);
+    EXPECT_EQ(Screen->FormCount(), forms);
+    other->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_NE(other->Popup(), nullptr) << "another tag does not match";
+}
+
+TEST_F(HighlightWindow, CloseHidesThePopupAndUnlightsTheGroup)
+{
+    TBoardHighlight* a = AddCircle("&Alpha", 0);
+    TBoardHighlight* a2 = AddCircle("&Alpha", 40);
+    FirstPaint();
+    a2->Perform(CM_MOUSEENTER, 0, 0);
+    TPopupForm* popup = a2->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(a->Popup(), nullptr) << "one popup per group, owned by the circle entered first";
+    a->Click();
+    EXPECT_TRUE(a2->Pinned());
+    popup->FCloseOnLeave = true;
+    popup->Close(); // the close box
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(a->Lit());
+    EXPECT_FALSE(a2->Lit());
+    EXPECT_TRUE(a2->Pinned()) << "the pin stays until the popup is shown again";
+    EXPECT_EQ(a2->Popup(), popup) << "hidden, not destroyed";
+    a->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(a2->Popup(), popup);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_FALSE(a2->Pinned());
+}
+
+} // namespace

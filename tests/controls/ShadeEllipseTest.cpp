@@ -1,0 +1,214 @@
+// The three shaded images of a circle, checked pixel by pixel against a plain computation of the
+// shading rule, on a flat circle chosen so that pixels fall right at the 0.77 and 0.875 radii.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "controls/BoardHighlight.h"
+#include "controls/BoardImage.h"
+#include "controls/ShadeEllipse.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+// 33 x 47: a = 32, b = 46. (2, 23) lies exactly at 0.875 of the radius (u = -0.875, v = 0);
+// (4, 27) is the pixel just inside 0.77 and (5, 15) the one just outside.
+constexpr int W = 33, H = 47;
+constexpr int PeakX = 2, PeakY = 23;
+constexpr int DiscEdgeX = 4, DiscEdgeY = 27;
+constexpr int RingEdgeX = 5, RingEdgeY = 15;
+constexpr int CircleLeft = 7, CircleTop = 5;
+
+uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+int R(uint32_t p) { return (p >> 16) & 0xFF; }
+int G(uint32_t p) { return (p >> 8) & 0xFF; }
+int B(uint32_t p) { return p & 0xFF; }
+
+// The photograph beneath the circle: a varied pattern, with the peak pixel set to values whose
+// blends land exactly on halves.
+std::unique_ptr<TBitmap> Background(int w, int h)
+{
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bmp->ScanLine(y)[x] = Rgb((x * 37 + y * 11) % 256, (x * y * 5) % 256, (255 - x * 3 - y * 7 + 512) % 256);
+    bmp->ScanLine(CircleTop + PeakY)[CircleLeft + PeakX] = Rgb(5, 2, 10);
+    bmp->ScanLine(CircleTop + RingEdgeY)[CircleLeft + RingEdgeX] = Rgb(0, 0, 0);
+    bmp->ScanLine(CircleTop + DiscEdgeY)[CircleLeft + DiscEdgeX] = Rgb(0, 0, 0);
+    return bmp;
+}
+
+// Nearest integer, halves to the even neighbour, written out by hand.
+int RoundHalfEvenByHand(long double s)
+{
+    const long double f = std::floor(s);
+    const long double frac = s - f;
+    long long n = static_cast<long long>(f);
+    if (frac > 0.5L || (frac == 0.5L && n % 2 != 0))
+        ++n;
+    return static_cast<int>(n);
+}
+
+// The shading rule for one pixel, as written: single-precision geometry and weights, the blend
+// summed in extended precision.
+uint32_t ExpectedPixel(uint32_t old, int x, int y, int a, int b, bool accent, int cr, int cg, int cb, float alpha)
+{
+    const float sx = 2.0f / float(a), sy = 2.0f / float(b);
+    const float u = float(x) * sx - 1.0f, v = float(y) * sy - 1.0f;
+    const float d = u * u + v * v;
+    if (d >= 1.0f)
+        return old;
+    float w;
+    if (d < 0.5929f) {
+        w = 0.16f;
+    } else {
+        w = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
+        if (accent) {
+            w = 2.0f * w;
+            if (w > 1.0f) {
+                old = Rgb(255, 255, 255);
+                w = 2.0f - w;
+            }
+        }
+    }
+    const float k = w * alpha, m = 1.0f - k;
+    auto mix = [&](int o, int c) { return RoundHalfEvenByHand((long double)o * m + (long double)c * k); };
+    return Rgb(mix(R(old), cr), mix(G(old), cg), mix(B(old), cb));
+}
+
+// Lower 24 bits: the alpha byte is not part of the picture.
+uint32_t Color(uint32_t p) { return p & 0xFFFFFF; }
+
+// One board image with a yellow (settings) circle, painted once; shared by the tests below.
+class ShadedCircle : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        board = new TBoardImage(nullptr);
+        board->SetCenterOnForm(false);
+        background = Background(W + 20, H + 20).release();
+        TPicture picture;
+        picture.SetGraphic(std::make_unique<TBitmap>(*background));
+        board->SetPicture(&picture);
+        circle = new TBoardHighlight(board);
+        circle->SetParent(board);
+        circle->SetBounds(CircleLeft, CircleTop, W, H);
+        board->PaintTo(surface);
+    }
+    static void TearDownTestSuite()
+    {
+        delete board;
+        delete background;
+    }
+
+    static uint32_t Beneath(int x, int y) { return background->ScanLine(CircleTop + y)[CircleLeft + x]; }
+    static void ExpectImage(const TBitmap& image, bool accent, float alpha)
+    {
+        ASSERT_EQ(image.Width(), W);
+        ASSERT_EQ(image.Height(), H);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint32_t want = ExpectedPixel(Beneath(x, y), x, y, W - 1, H - 1, accent, 255, 255, 0, alpha);
+                if (Color(image.ScanLine(y)[x]) != Color(want) && differences++ < 5)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << Color(image.ScanLine(y)[x])
+                                  << " instead of " << Color(want);
+            }
+        EXPECT_EQ(differences, 0);
+    }
+
+    static inline TBoardImage* board = nullptr;
+    static inline TBoardHighlight* circle = nullptr;
+    static inline TBitmap* background = nullptr;
+    static inline TBitmap surface;
+};
+
+TEST_F(ShadedCircle, TheGeometryPutsPixelsOnTheBoundaries)
+{
+    // Guards the choice of size and pixels that the tests below rely on.
+    const float u = PeakX * (2.0f / (W - 1)) - 1.0f, v = PeakY * (2.0f / (H - 1)) - 1.0f;
+    EXPECT_EQ(std::sqrt(u * u + v * v), 0.875f);
+    auto d = [](int x, int y) {
+        const float uu = x * (2.0f / (W - 1)) - 1.0f, vv = y * (2.0f / (H - 1)) - 1.0f;
+        return uu * uu + vv * vv;
+    };
+    EXPECT_LT(d(DiscEdgeX, DiscEdgeY), 0.5929f);
+    EXPECT_GT(d(DiscEdgeX, DiscEdgeY), 0.5929f - 2e-4f);
+    EXPECT_GE(d(RingEdgeX, RingEdgeY), 0.5929f);
+    EXPECT_LT(d(RingEdgeX, RingEdgeY), 0.5929f + 1e-3f);
+}
+
+TEST_F(ShadedCircle, RestImageIsTheLayoutColourAtHalfOpacity)
+{
+    ExpectImage(circle->RestBitmap(), false, 0.5f);
+    // At the peak the weight is exactly 1: (5 + 255) / 2, (2 + 255) / 2 = 128.5 -> 128, 10 / 2.
+    EXPECT_EQ(Color(circle->RestBitmap().ScanLine(PeakY)[PeakX]), Color(Rgb(130, 128, 5)));
+}
+
+TEST_F(ShadedCircle, LitImageRoundsHalvesToEven)
+{
+    ExpectImage(circle->LitBitmap(), false, 0.75f);
+    // 5 / 4 + 191.25 = 192.5 -> 192; 2 / 4 + 191.25 = 191.75 -> 192; 10 / 4 = 2.5 -> 2.
+    EXPECT_EQ(Color(circle->LitBitmap().ScanLine(PeakY)[PeakX]), Color(Rgb(192, 192, 2)));
+}
+
+TEST_F(ShadedCircle, AccentImageCarriesTheWhiteLineAndDoublesOnlyTheRing)
+{
+    ExpectImage(circle->AccentBitmap(), true, 1.0f);
+    const TBitmap& accent = circle->AccentBitmap();
+    EXPECT_EQ(Color(accent.ScanLine(PeakY)[PeakX]), 0xFFFFFFu) << "pure white at 0.875";
+    // Just inside 0.77 the faint disc weight 0.16 holds in the accent image too (black beneath):
+    // 255 * 0.16 = 40.8 -> 41 for red and green.
+    EXPECT_EQ(Color(accent.ScanLine(DiscEdgeY)[DiscEdgeX]), Color(Rgb(41, 41, 0)));
+    // Just outside it the ring weight (about 0.164) is doubled: 255 * 0.328 = 83.6.
+    EXPECT_EQ(Color(accent.ScanLine(RingEdgeY)[RingEdgeX]), Color(Rgb(84, 84, 0)));
+}
+
+TEST_F(ShadedCircle, PixelsOnAndOutsideTheEllipseKeepThePhotograph)
+{
+    for (const TBitmap* image : {&circle->RestBitmap(), &circle->LitBitmap(), &circle->AccentBitmap()}) {
+        EXPECT_EQ(Color(image->ScanLine(0)[0]), Color(Beneath(0, 0)));
+        EXPECT_EQ(Color(image->ScanLine(H / 2)[0]), Color(Beneath(0, H / 2))) << "d = 1 is outside";
+        EXPECT_EQ(Color(image->ScanLine(0)[W / 2]), Color(Beneath(W / 2, 0)));
+        EXPECT_EQ(Color(image->ScanLine(H - 1)[W - 1]), Color(Beneath(W - 1, H - 1)));
+    }
+}
+
+TEST_F(ShadedCircle, PaintCopiesTheRestImageAndKeepsTheImagesWhenTheKindChanges)
+{
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(Color(surface.ScanLine(CircleTop + y)[CircleLeft + x]), Color(circle->RestBitmap().ScanLine(y)[x]))
+                << x << ", " << y;
+    const TBitmap rest = circle->RestBitmap();
+    circle->SetHighlightType(htCalibration);
+    EXPECT_EQ(circle->CircleColor(), TColor(0x0000FF));
+    TBitmap again;
+    board->PaintTo(again);
+    EXPECT_EQ(circle->RestBitmap().ScanLine(PeakY)[PeakX], rest.ScanLine(PeakY)[PeakX]);
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(0, std::memcmp(again.ScanLine(CircleTop + y) + CircleLeft, rest.ScanLine(y), W * 4)) << "row " << y;
+    circle->SetHighlightType(htSettings);
+}
+
+TEST(ShadeEllipse, DegenerateSizesLeaveTheImageAlone)
+{
+    for (auto [w, h] : {std::pair{1, 9}, std::pair{9, 1}, std::pair{0, 0}}) {
+        TBitmap image;
+        image.SetSize(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.ScanLine(y)[x] = Rgb(x, y, 7);
+        const TBitmap before = image;
+        ShadeEllipse(image, w - 1, h - 1, true, 0x00FFFF, 1.0f);
+        for (int y = 0; y < h; ++y)
+            EXPECT_EQ(0, std::memcmp(image.ScanLine(y), before.ScanLine(y), w * 4));
+    }
+}
+
+} // namespace
