@@ -83,10 +83,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        ++Paints;
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.drawImage((width() - FPhoto.width()) / 2, (height() - FPhoto.height()) / 2, FPhoto);
     }
+
+public:
+    static inline int Paints = 0;
 
 private:
     QImage FPhoto;
@@ -103,6 +107,7 @@ void StartToPaintBareQt(benchmark::State& state)
         window->repaint();
         QApplication::processEvents();
         state.PauseTiming();
+        state.counters["paints"] = TBarePhotoWindow::Paints;
         window.reset();
         QApplication::processEvents();
         state.ResumeTiming();
@@ -110,4 +115,18 @@ void StartToPaintBareQt(benchmark::State& state)
 }
 BENCHMARK(StartToPaintBareQt)->Unit(benchmark::kMillisecond);
 
+} // namespace
+
+namespace {
+void QtJpegDecode(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = PhotoBytes();
+    const QByteArray jpeg(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    for (auto _ : state) {
+        QImage image;
+        image.loadFromData(jpeg, "JPEG");
+        benchmark::DoNotOptimize(image.width());
+    }
+}
+BENCHMARK(QtJpegDecode)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -319,24 +319,31 @@ private:
 
     void Binary(TLayoutValue& v)
     {
+        // Pictures make this the bulk of a layout: a tight loop over the digits.
+        v.Bytes.reserve((FText.size() - FPos) / 2);
         int high = -1;
         for (;;) {
-            SkipSpace();
             if (AtEnd())
                 throw ELayoutError(v.Line, "unterminated binary data: no '}'");
             const char c = FText[FPos++];
+            const int d = HexDigit(c);
+            if (d >= 0) {
+                if (high < 0) {
+                    high = d;
+                } else {
+                    v.Bytes.push_back(static_cast<uint8_t>(high * 16 + d));
+                    high = -1;
+                }
+                continue;
+            }
             if (c == '}')
                 break;
-            const int d = HexDigit(c);
-            if (d < 0)
+            if (c == '\n')
+                ++FLine;
+            else if (c != ' ' && c != '\t' && c != '\r')
                 throw ELayoutError(FLine, std::string("invalid hex digit '") + c + "' in binary data");
-            if (high < 0) {
-                high = d;
-            } else {
-                v.Bytes.push_back(static_cast<uint8_t>(high * 16 + d));
-                high = -1;
-            }
         }
+        v.Bytes.shrink_to_fit();
         if (high >= 0)
             throw ELayoutError(v.Line, "binary data has an odd number of hex digits");
     }
