@@ -1,30 +1,20 @@
 #include "controls/ShadeEllipse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Halves to the even neighbour, clamped to a colour byte. Done by hand: the library's rounding of
-// long doubles saves and restores the floating-point state on every call.
-int RoundHalfEven(long double v)
+// round(o * m + c * k), halves to even, as the extended-precision sum would give it. With m = 1 - k
+// in single precision, both products are multiples of 2^-24 (or, for k below 2^-21, the sum lies
+// within 2^-13 of a whole number), so the sum in double precision is exact wherever a half could
+// arise, and adding and removing 2^52 rounds it to the even neighbour without a branch.
+uint32_t Blend(uint32_t old, int shift, int c, double m, double k)
 {
-    if (!(v > 0))
-        return 0;
-    if (v >= 255)
-        return 255;
-    const int whole = static_cast<int>(v);
-    const long double fraction = v - whole;
-    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0))
-        return whole + 1;
-    return whole;
-}
-
-uint32_t Blend(uint32_t old, int shift, int c, float m, float k)
-{
-    const int o = static_cast<int>((old >> shift) & 0xFF);
-    // The sum in extended precision, rounded halves-to-even by the default rounding mode.
-    const long double sum = static_cast<long double>(o) * m + static_cast<long double>(c) * k;
-    return static_cast<uint32_t>(RoundHalfEven(sum)) << shift;
+    const double o = static_cast<double>((old >> shift) & 0xFF);
+    const double sum = o * m + static_cast<double>(c) * k;
+    const double rounded = (sum + 0x1p52) - 0x1p52;
+    return static_cast<uint32_t>(std::clamp(rounded, 0.0, 255.0)) << shift;
 }
 
 } // namespace
