@@ -112,6 +112,19 @@ TEST_F(HighlightGroup, LeavingOntoThePopupKeepsItUntilThePointerLeavesItsRectang
         EXPECT_FALSE(c->Lit()) << c->Name();
 }
 
+TEST_F(HighlightGroup, LeavingTheCircleJustPastThePopupsRightOrBottomEdgeCloses)
+{
+    for (TPoint cursor : {TPoint{TerminPopupRect.Right, TerminPopupRect.Top}, TPoint{TerminPopupRect.Left, TerminPopupRect.Bottom}}) {
+        MoveOnto(form->TermHighlightA2);
+        TPopupForm* popup = TerminPopup();
+        ASSERT_NE(popup, nullptr);
+        TestServices().Cursor.Pos = cursor;
+        form->BoardImage1->MouseLeft();
+        EXPECT_FALSE(popup->Visible()) << cursor.X << ", " << cursor.Y;
+        EXPECT_FALSE(form->TermHighlightA2->Lit());
+    }
+}
+
 TEST_F(HighlightGroup, LeavingAPinnedPopupWithoutCloseOnLeaveKeepsIt)
 {
     MoveOnto(form->TermHighlightA1);

@@ -196,6 +196,29 @@ TEST_F(ShadedCircle, PaintCopiesTheRestImageAndKeepsTheImagesWhenTheKindChanges)
     circle->SetHighlightType(htSettings);
 }
 
+TEST_F(ShadedCircle, PaintChoosesTheImageByLitAndPopupActive)
+{
+    auto shows = [](const TBitmap& image) {
+        TBitmap painted;
+        board->PaintTo(painted);
+        for (int y = 0; y < H; ++y)
+            if (std::memcmp(painted.ScanLine(CircleTop + y) + CircleLeft, image.ScanLine(y), W * 4) != 0)
+                return false;
+        return true;
+    };
+    circle->SetCreatePopup(false);
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    ASSERT_TRUE(circle->Lit());
+    EXPECT_TRUE(shows(circle->LitBitmap()));
+    circle->SetPopupActive(true, false);
+    EXPECT_TRUE(shows(circle->AccentBitmap()));
+    circle->Unlight();
+    EXPECT_TRUE(shows(circle->LitBitmap())) << "exactly one of lit and active";
+    circle->SetPopupActive(false, false);
+    EXPECT_TRUE(shows(circle->RestBitmap()));
+    circle->SetCreatePopup(true);
+}
+
 TEST(ShadeEllipse, DegenerateSizesLeaveTheImageAlone)
 {
     for (auto [w, h] : {std::pair{1, 9}, std::pair{9, 1}, std::pair{0, 0}}) {
