@@ -34,6 +34,37 @@ import -window root "$out/e2e-start.png"
 # The main window fills the work area.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -ge 900 ] || fail "the main window is not maximised (width $WIDTH)"
+absx=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+absy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+# The photograph is centred by the window's outer size (frame 4, caption 19, menu bar 20).
+boardx=$((absx + (WIDTH + 8 - 600) / 2))
+boardy=$((absy + 20 + (HEIGHT + 27 - 451) / 2))
+
+# Start in the help window runs the guided tour: the Baud Multiplier popup opens, pinned.
+# A person clicks the button, centred near the bottom of the window.
+hx=$(xwininfo -id "$help" | awk '/Absolute upper-left X/ {print $4}')
+hy=$(xwininfo -id "$help" | awk '/Absolute upper-left Y/ {print $4}')
+hw=$(xwininfo -id "$help" | awk '/Width:/ {print $2}')
+hh=$(xwininfo -id "$help" | awk '/Height:/ {print $2}')
+xdotool mousemove $((hx + hw / 2)) $((hy + hh - 22)) click 1
+timeout 10 xdotool search --sync --onlyvisible --name '^Baud Multiplier$' >/dev/null \
+    || fail "Start did not open the Baud Multiplier popup"
+sleep 0.5
+import -window root "$out/e2e-tour.png"
+
+# Hovering a termination circle opens the shared Port Termination popup; leaving closes it.
+xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16))
+timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null \
+    || fail "hovering a termination circle did not open its popup"
+sleep 0.5
+import -window root "$out/e2e-hover.png"
+xdotool mousemove $((boardx + 560)) $((boardy + 20))
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
+    && fail "leaving the circle did not close the popup"
 
 # File > Exit ends the program with status 0 while other windows are open.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
