@@ -148,8 +148,12 @@ void TFormWindow::SyncGeometry()
         setFixedSize(w, h);
     else
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window whose place is left to the system is placed by the window manager when first shown.
+    const TPosition position = FForm->Position();
+    const bool systemPlaces = gFeedback && !FShown && (position == poDefault || position == poDefaultPosOnly);
     if (!(gFeedback && isMaximized())) {
-        move(FForm->Left(), FForm->Top());
+        if (!systemPlaces)
+            move(FForm->Left(), FForm->Top());
         resize(w, h);
     }
     LayoutChildren();
@@ -167,6 +171,12 @@ void TFormWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange)
         Guarded([&] { FForm->WindowActivated(isActiveWindow()); });
     QWidget::changeEvent(event);
+}
+
+void TFormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FShown = true;
 }
 
 void TFormWindow::moveEvent(QMoveEvent* event)

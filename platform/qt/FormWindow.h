@@ -22,6 +22,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,4 +35,5 @@ private:
     TControlWidget* FClient;
     bool FSyncing = false;
     bool FMenuPending = false;
+    bool FShown = false;
 };
