@@ -150,7 +150,7 @@ void TFormWindow::SyncGeometry()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // A window whose place is left to the system is placed by the window manager when first shown.
     const TPosition position = FForm->Position();
-    const bool systemPlaces = gFeedback && !FShown && (position == poDefault || position == poDefaultPosOnly);
+    const bool systemPlaces = gFeedback && !FSystemPlaced && (position == poDefault || position == poDefaultPosOnly);
     if (!(gFeedback && isMaximized())) {
         if (!systemPlaces)
             move(FForm->Left(), FForm->Top());
@@ -173,17 +173,13 @@ void TFormWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TFormWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FShown = true;
-}
-
 void TFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (FSyncing || !gFeedback || !event->spontaneous())
         return;
+    // Until the window manager has placed it, the model's position is only a default.
+    FSystemPlaced = true;
     const QPoint p = pos();
     Guarded([&] { FForm->SetBounds(p.x(), p.y(), FForm->Width(), FForm->Height()); });
 }

@@ -22,7 +22,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,5 +34,5 @@ private:
     TControlWidget* FClient;
     bool FSyncing = false;
     bool FMenuPending = false;
-    bool FShown = false;
+    bool FSystemPlaced = false;
 };
