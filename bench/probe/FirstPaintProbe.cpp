@@ -1,19 +1,20 @@
-// Starts as a program does and exits at its first painted window: `guide` builds the setup guide's
-// main window from its stored layout, `bare` shows a plain toolkit window of the same size with the
-// same menu bar.
+// Starts as a program does and reports the moment its window is first painted: `guide` builds the
+// setup guide's main window from its stored layout, `bare` shows a plain toolkit window of the same
+// size with the same menu bar.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
-#include <ctime>
 #include <cstring>
-#include <memory>
+#include <ctime>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
 #include "platform/Startup.h"
-#include "platform/WidgetHandle.h"
 
 namespace {
 
@@ -24,6 +25,47 @@ void ReportFirstPaint()
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
+}
+
+// A window paints when it is first exposed: report once that expose has been handled in full.
+class TFirstPaintWatch : public QObject {
+public:
+    bool Painted = false;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(object);
+        if (Painted || window == nullptr || event->type() != QEvent::Expose)
+            return false;
+        object->removeEventFilter(this);
+        QCoreApplication::sendEvent(object, event);
+        if (window->isExposed()) {
+            Painted = true;
+            ReportFirstPaint();
+        } else {
+            object->installEventFilter(this);
+        }
+        return true;
+    }
+};
+
+bool WaitForFirstPaint(QWidget* window)
+{
+    TFirstPaintWatch watch;
+    window->windowHandle()->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    while (!watch.Painted && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return watch.Painted;
+}
+
+QWidget* MainWindowWidget()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QLatin1String("Setup"))
+            return w;
+    return nullptr;
 }
 
 } // namespace
@@ -37,13 +79,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        auto* form = new TMainForm(Application);
-        form->ShowForm();
-        form->Handle()->RepaintNow();
-        QApplication::processEvents();
-        ReportFirstPaint();
+        new TMainForm(Application);
+        Application->MainForm()->ShowForm();
+        QWidget* window = MainWindowWidget();
+        const bool painted = window != nullptr && WaitForFirstPaint(window);
         FinalizeApplication();
-        return 0;
+        return painted ? 0 : 1;
     }
     QApplication app(argc, argv);
     QWidget window;
@@ -54,8 +95,5 @@ int main(int argc, char** argv)
     bar->addMenu("&Help")->addAction("H&ow to use this program");
     window.resize(1024, 738);
     window.show();
-    window.repaint();
-    QApplication::processEvents();
-    ReportFirstPaint();
-    return 0;
+    return WaitForFirstPaint(&window) ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include <memory>
-#include <regex>
+#include <cctype>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
@@ -138,8 +138,13 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
 
     EXPECT_EQ(form->SetSup->CompanyName, "KORVEL");
     EXPECT_EQ(form->SetSup->CardNameA, "VELUM-4");
-    EXPECT_TRUE(std::regex_match(form->SetSup->CallHow,
-                                 std::regex(R"(between 8 am and 5 pm Pacific Time at \(555\) 555-01\d\d)")));
+    // A fictional number of the 555-01xx range.
+    const std::string callHow = form->SetSup->CallHow;
+    const std::string prefix = "between 8 am and 5 pm Pacific Time at (555) 555-01";
+    ASSERT_EQ(callHow.size(), prefix.size() + 2);
+    EXPECT_EQ(callHow.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[prefix.size()])));
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[prefix.size() + 1])));
     EXPECT_TRUE(form->SetSup->MultiPort);
     EXPECT_TRUE(form->SetSup->ChangeButtons);
     EXPECT_FALSE(form->SetSup->OnGetCardString);
