@@ -168,8 +168,11 @@ void TFormWindow::closeEvent(QCloseEvent* event)
 
 void TFormWindow::changeEvent(QEvent* event)
 {
+    // Told after the events already waiting, so that a newly shown window paints before its
+    // activation handlers run; the state is read when it is told.
     if (event->type() == QEvent::ActivationChange)
-        Guarded([&] { FForm->WindowActivated(isActiveWindow()); });
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([&] { FForm->WindowActivated(isActiveWindow()); }); }, Qt::QueuedConnection);
     QWidget::changeEvent(event);
 }
 
