@@ -40,6 +40,24 @@ std::vector<std::string> InsertBefore(THighlightType kind)
     }
 }
 
+// The first entry captioned `title` in a top-level item captioned `group`; its item and index.
+bool FindEntry(TMainMenu* menu, const std::string& group, const std::string& title, TMenuItem*& groupItem, int& index)
+{
+    TMenuItem* root = menu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem* item = root->Items(i);
+        if (item->Caption() != group)
+            continue;
+        for (int j = 0; j < item->Count(); ++j)
+            if (item->Items(j)->Caption() == title) {
+                groupItem = item;
+                index = j;
+                return true;
+            }
+    }
+    return false;
+}
+
 } // namespace
 
 TBoardHighlight* EntryOwner(const TMenuItem* item)
@@ -112,20 +130,10 @@ void TBoardHighlight::AddMenuEntries()
 
 void TBoardHighlight::SetMenuCheck(bool checked)
 {
-    if (FMainMenu == nullptr)
-        return;
-    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
-    TMenuItem* root = FMainMenu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem* item = root->Items(i);
-        if (item->Caption() != group)
-            continue;
-        for (int j = 0; j < item->Count(); ++j)
-            if (item->Items(j)->Caption() == FTitle) {
-                item->Items(j)->SetChecked(checked);
-                return;
-            }
-    }
+    TMenuItem* groupItem = nullptr;
+    int index = 0;
+    if (FMainMenu != nullptr && FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, index))
+        groupItem->Items(index)->SetChecked(checked);
 }
 
 void TBoardHighlight::MenuEntryClick(TObject* sender)
@@ -152,32 +160,22 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
 
 void TBoardHighlight::StepEntry(int step)
 {
-    if (FMainMenu == nullptr)
+    TMenuItem* groupItem = nullptr;
+    int j = 0;
+    if (FMainMenu == nullptr || !FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, j))
         return;
-    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
-    TMenuItem* root = FMainMenu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem* item = root->Items(i);
-        if (item->Caption() != group)
-            continue;
-        const int count = item->Count();
-        for (int j = 0; j < count; ++j) {
-            if (item->Items(j)->Caption() != FTitle)
-                continue;
-            if (FPopup != nullptr)
-                FPopup->Close();
-            // Items that no circle created are stepped over; with none else, this entry reopens.
-            int target = j;
-            for (int tries = 0; tries < count; ++tries) {
-                target = (target + step + count) % count;
-                if (EntryOwner(item->Items(target)) != nullptr)
-                    break;
-            }
-            if (TBoardHighlight* owner = EntryOwner(item->Items(target)))
-                owner->MenuEntryClick(this);
-            return;
-        }
+    if (FPopup != nullptr)
+        FPopup->Close();
+    // Items that no circle created are stepped over; with none else, this entry reopens.
+    const int count = groupItem->Count();
+    int target = j;
+    for (int tries = 0; tries < count; ++tries) {
+        target = (target + step + count) % count;
+        if (EntryOwner(groupItem->Items(target)) != nullptr)
+            break;
     }
+    if (TBoardHighlight* owner = EntryOwner(groupItem->Items(target)))
+        owner->MenuEntryClick(this);
 }
 
 void TBoardHighlight::PreviousClick(TObject*)

@@ -1,4 +1,5 @@
 #include "platform/qt/ControlWidget.h"
+#include "platform/qt/Guarded.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,16 +24,6 @@ TMouseButton ButtonOf(const QMouseEvent* event)
     }
 }
 
-// Runs a model call from an event handler; an error is shown, never let loose in the event loop.
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        Application->HandleException();
-    }
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/Guarded.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,15 +18,6 @@ namespace {
 
 bool gFeedback = true;
 
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        Application->HandleException();
-    }
-}
 
 void AddItems(QWidget* menu, TMenuItem* parent)
 {

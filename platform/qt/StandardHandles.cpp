@@ -1,5 +1,6 @@
 // Realisations of the standard controls on the toolkit's own widgets.
 #include <QComboBox>
+#include "platform/qt/Guarded.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,15 +17,6 @@
 
 namespace {
 
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        Application->HandleException();
-    }
-}
 
 QString Q(const std::string& s)
 {
