@@ -68,10 +68,22 @@ TMainForm::TMainForm(TComponent* owner, std::string_view layout) : TForm(owner)
     Load(layout);
 }
 
+TMainForm::TMainForm(TComponent* owner, TPreparedLayout& prepared) : TForm(owner)
+{
+    Load(prepared);
+}
+
 void TMainForm::Load(std::string_view layout)
 {
     RegisterAppClasses();
     ReadComponentLayout(this, layout);
+    BindFields();
+}
+
+void TMainForm::Load(TPreparedLayout& prepared)
+{
+    RegisterAppClasses();
+    ReadComponentLayout(this, prepared);
     BindFields();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Menus.h"
+#include "platform/PreparedLayout.h"
 
 // The main window, created entirely from its stored layout: the card photograph with its circles,
 // the two explanatory panels, the menu and the setup supporter.
@@ -16,6 +17,8 @@ public:
     explicit TMainForm(TComponent* owner);
     // Loads the given layout text (for tests of broken layouts).
     TMainForm(TComponent* owner, std::string_view layout);
+    // Loads a layout read ahead (see PrepareLayout), as the program does at start.
+    TMainForm(TComponent* owner, TPreparedLayout& prepared);
 
     TMainMenu* MainMenu1 = nullptr;
     TMenuItem* File1 = nullptr;
@@ -61,6 +64,7 @@ public:
 
 private:
     void Load(std::string_view layout);
+    void Load(TPreparedLayout& prepared);
     void BindFields();
 };
 

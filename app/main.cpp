@@ -1,5 +1,7 @@
 // The setup guide: one main window made from its stored layout.
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
@@ -9,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // The layout is parsed and its photograph decoded on a second thread while the toolkit starts.
+    std::future<std::unique_ptr<TPreparedLayout>> prepared =
+        std::async(std::launch::async, [] { return PrepareLayout(MainFormLayout()); });
     std::string error;
     if (!InitializeApplication(argc, argv, error)) {
         std::fprintf(stderr, "setup-guide: %s\n", error.c_str());
@@ -17,7 +22,8 @@ int main(int argc, char** argv)
     Application->Title = "Setup";
     SetApplicationIcon(":/icons/setup-guide.png");
     try {
-        new TMainForm(Application);
+        std::unique_ptr<TPreparedLayout> layout = prepared.get();
+        new TMainForm(Application, *layout);
     } catch (const std::exception& e) {
         const std::string message = std::string("The main window's stored layout cannot be loaded: ") + e.what();
         std::fprintf(stderr, "setup-guide: %s\n", message.c_str());

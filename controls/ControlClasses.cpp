@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "controls/SetupCtrls.h"
+#include "platform/Graphic.h"
 #include "platform/Menus.h"
+#include "platform/Picture.h"
 #include "platform/Properties.h"
 
 namespace {
@@ -24,29 +26,19 @@ const TEnumNames<TOrientationType> kOrientationNames = {{"otUp", otUp}, {"otDown
 const TEnumNames<TBorderStyle> kJumperBorderNames = {{"bsNone", bsNone}, {"bsSingle", bsSingle}};
 const TEnumNames<TAnchorKind> kAnchorNames = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
 
-// The picture container's stored form: its class tag as length-prefixed text, the data's length as a
-// 32-bit little-endian number, then the data.
-void ReadPictureData(TBoardImage* image, const TLayoutValue& v, TLayoutLoader&, const std::string& n)
+// The picture container's stored form (see ReadStoredGraphic), often decoded ahead of the layout.
+void ReadPictureData(TBoardImage* image, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n)
 {
     if (v.kind != TLayoutValue::Binary)
         Fail(v, n, "binary data in braces");
-    const std::vector<uint8_t>& b = v.Bytes;
-    if (b.empty() || b.size() < 1u + b[0] + 4u)
-        throw ELayoutError(v.Line, "picture data is too short for its class tag and length");
-    const std::string tag(b.begin() + 1, b.begin() + 1 + b[0]);
-    const size_t at = 1u + b[0];
-    const uint32_t length = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-    if (length != b.size() - at - 4)
-        throw ELayoutError(v.Line, "picture data says " + std::to_string(length) + " bytes but holds "
-                                       + std::to_string(b.size() - at - 4));
-    TPicture picture;
     try {
-        picture.LoadFromStored(tag, std::vector<uint8_t>(b.begin() + at + 4, b.end()));
+        std::unique_ptr<TGraphic> graphic = loader.TakePreparedGraphic(v);
+        if (!graphic)
+            graphic = ReadStoredGraphic(v.Bytes);
+        image->Picture()->SetGraphic(std::move(graphic));
     } catch (const std::exception& e) {
-        throw ELayoutError(v.Line, std::string("the picture cannot be read: ") + e.what());
+        throw ELayoutError(v.Line, e.what());
     }
-    // The stored picture is the image's own: taken over whole rather than copied.
-    image->Picture()->TakeFrom(picture);
 }
 
 void RegisterBoardView()

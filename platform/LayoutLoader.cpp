@@ -9,6 +9,7 @@
 #include "platform/LayoutParser.h"
 #include "platform/Menus.h"
 #include "platform/OsServices.h"
+#include "platform/PreparedLayout.h"
 
 namespace {
 
@@ -56,6 +57,32 @@ TLayoutLoader::TLayoutLoader(TComponent* root) : FRoot(root) {}
 void TLayoutLoader::Load(std::string_view text)
 {
     Load(ParseLayout(text));
+}
+
+void TLayoutLoader::Load(TPreparedLayout& prepared)
+{
+    FPrepared = &prepared;
+    try {
+        Load(prepared.Tree);
+    } catch (...) {
+        FPrepared = nullptr;
+        throw;
+    }
+    FPrepared = nullptr;
+}
+
+std::unique_ptr<TGraphic> TLayoutLoader::TakePreparedGraphic(const TLayoutValue& value)
+{
+    if (FPrepared == nullptr)
+        return nullptr;
+    if (auto error = FPrepared->GraphicErrors.find(&value); error != FPrepared->GraphicErrors.end())
+        std::rethrow_exception(error->second);
+    auto it = FPrepared->Graphics.find(&value);
+    if (it == FPrepared->Graphics.end())
+        return nullptr;
+    std::unique_ptr<TGraphic> graphic = std::move(it->second);
+    FPrepared->Graphics.erase(it);
+    return graphic;
 }
 
 void TLayoutLoader::Load(const TLayoutObject& tree)
@@ -171,4 +198,10 @@ void ReadComponentLayout(TComponent* root, std::string_view text)
 {
     TLayoutLoader loader(root);
     loader.Load(text);
+}
+
+void ReadComponentLayout(TComponent* root, TPreparedLayout& prepared)
+{
+    TLayoutLoader loader(root);
+    loader.Load(prepared);
 }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 
 class TComponent;
 struct TLayoutObject;
+struct TLayoutValue;
+struct TPreparedLayout;
+class TGraphic;
 
 // Reads a stored layout into its root component: creates the components by class, applies their
 // properties in file order, binds handlers by name, resolves references once the whole layout is
@@ -21,6 +25,10 @@ public:
 
     void Load(std::string_view text);
     void Load(const TLayoutObject& tree);
+    // Loads a layout read ahead; its decoded pictures are taken over by the properties that hold them.
+    void Load(TPreparedLayout& prepared);
+    // The graphic read ahead for a stored value, or null when it was not; rethrows its error.
+    std::unique_ptr<TGraphic> TakePreparedGraphic(const TLayoutValue& value);
 
     void DeferReference(int line, const std::string& property, const std::string& target,
                         std::function<void(TComponent*)> assign);
@@ -49,9 +57,11 @@ private:
         std::function<void(TComponent*)> Assign;
     };
     TComponent* FRoot;
+    TPreparedLayout* FPrepared = nullptr;
     std::vector<Deferred> FDeferred;
     std::vector<TComponent*> FCreated;
 };
 
-// Convenience: loads the text into the root.
+// Convenience: loads the text, or a layout read ahead, into the root.
 void ReadComponentLayout(TComponent* root, std::string_view text);
+void ReadComponentLayout(TComponent* root, TPreparedLayout& prepared);

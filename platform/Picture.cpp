@@ -60,6 +60,27 @@ void TPicture::LoadFromStored(const std::string& className, const std::vector<ui
     throw EInvalidGraphic("unknown picture format '" + className + "'");
 }
 
+std::unique_ptr<TGraphic> ReadStoredGraphic(const std::vector<uint8_t>& b)
+{
+    if (b.empty() || b.size() < 1u + b[0] + 4u)
+        throw EInvalidGraphic("picture data is too short for its class tag and length");
+    const std::string tag(b.begin() + 1, b.begin() + 1 + b[0]);
+    const size_t at = 1u + b[0];
+    const uint32_t length = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+    if (length != b.size() - at - 4)
+        throw EInvalidGraphic("picture data says " + std::to_string(length) + " bytes but holds "
+                              + std::to_string(b.size() - at - 4));
+    if (tag != "TJPEGImage")
+        throw EInvalidGraphic("unknown picture format '" + tag + "'");
+    auto image = std::make_unique<TJPEGImage>();
+    try {
+        image->LoadFromBytes(b.data() + at + 4, length);
+    } catch (const std::exception& e) {
+        throw EInvalidGraphic(std::string("the picture cannot be read: ") + e.what());
+    }
+    return image;
+}
+
 void TPicture::Changed()
 {
     if (OnChange)

@@ -8,6 +8,10 @@
 
 class TGraphic;
 
+// Reads a picture as layouts store it: the graphic's class name as length-prefixed text, the data's
+// length as a 32-bit little-endian number, then the data. Throws EInvalidGraphic.
+std::unique_ptr<TGraphic> ReadStoredGraphic(const std::vector<uint8_t>& stored);
+
 // Holds at most one graphic; raises OnChange whenever the graphic is replaced or changes.
 class TPicture {
 public:

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <future>
+#include <memory>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
@@ -74,12 +76,15 @@ int main(int argc, char** argv)
 {
     const bool guide = argc > 1 && std::strcmp(argv[1], "guide") == 0;
     if (guide) {
+        // As the program starts: the layout read ahead while the toolkit starts.
+        auto prepared = std::async(std::launch::async, [] { return PrepareLayout(MainFormLayout()); });
         std::string error;
         if (!InitializeApplication(argc, argv, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        new TMainForm(Application);
+        std::unique_ptr<TPreparedLayout> layout = prepared.get();
+        new TMainForm(Application, *layout);
         Application->MainForm()->ShowForm();
         QWidget* window = MainWindowWidget();
         const bool painted = window != nullptr && WaitForFirstPaint(window);

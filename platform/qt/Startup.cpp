@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/Font.h"
 #include "platform/OsServices.h"
+#include "platform/TextRendering.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -34,6 +36,9 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     }
     gApp = std::make_unique<QApplication>(argc, argv);
     SetOsServices(QtOsServices());
+    // Loading the font database is the toolkit's slowest first step; do it now, while anything the
+    // caller started meanwhile runs on.
+    MeasureTextHeight(TFont());
     SetWindowSystemFeedback(true);
     TrackToolkitFocus();
     return true;

@@ -200,6 +200,27 @@ TEST_F(MainFormTest, BrokenLayoutsFailWithTheLineAndTheProblem)
     }
 }
 
+// The program reads its layout ahead on a second thread: the same window, and a broken picture still
+// fails at its own line.
+TEST_F(MainFormTest, ALayoutReadAheadLoadsLikeItsText)
+{
+    std::unique_ptr<TPreparedLayout> prepared = PrepareLayout(MainFormLayout());
+    TMainForm form(nullptr, *prepared);
+    EXPECT_EQ(form.BoardImage1->Picture()->Width(), 600);
+    EXPECT_EQ(form.TermHighlightD2->RadioPanel(), form.TerminPanel);
+    EXPECT_TRUE(prepared->Graphics.empty()) << "the decoded photograph was taken over, not copied";
+
+    std::unique_ptr<TPreparedLayout> broken =
+        PrepareLayout(Layout("    Picture.Data = {0A544A504547496D61676504000000FFD8FFE0}\n"));
+    try {
+        TMainForm failing(nullptr, *broken);
+        ADD_FAILURE() << "a broken picture was accepted";
+    } catch (const ELayoutError& e) {
+        EXPECT_EQ(e.Line, 5);
+        EXPECT_NE(e.Problem.find("the picture cannot be read"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(MainFormTest, OpensMaximisedOnTheWorkAreaWithThePhotographCentred)
 {
     auto form = std::make_unique<TMainForm>(nullptr);
