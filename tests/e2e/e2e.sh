@@ -18,9 +18,20 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 wm=$!
+# The window manager must be running before the program maps its window, or nothing activates it.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 sleep 0.5
 
-fail() { echo "e2e: $*"; exit 1; }
+fail() {
+    echo "e2e: $*"
+    import -window root "$out/e2e-failure.png" 2>/dev/null || true
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  window: $(xdotool getwindowname "$w")"; done
+    echo "  active: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+    exit 1
+}
 
 "$program" &
 app=$!
@@ -67,9 +78,9 @@ xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
     && fail "leaving the circle did not close the popup"
 
 # File > Exit ends the program with status 0 while other windows are open.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+f
-sleep 0.3
+# A person clicks "File" on the menu bar, then chooses "Exit" with its accelerator.
+xdotool mousemove $((absx + 20)) $((absy + 10)) click 1
+sleep 0.5
 xdotool key e
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then
