@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string_view>
 
 #include "controls/SetupCtrls.h"
@@ -72,3 +74,6 @@ private:
 void RegisterAppClasses();
 // The main window's stored layout, as compiled into the program.
 std::string MainFormLayout();
+// Reads that layout and starts preparing it on a second thread (parsed, its photograph decoded), so
+// that it is ready when the toolkit has started. Call it from the main thread.
+std::future<std::unique_ptr<TPreparedLayout>> PrepareMainFormLayout();

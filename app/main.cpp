@@ -1,7 +1,5 @@
 // The setup guide: one main window made from its stored layout.
 #include <cstdio>
-#include <future>
-#include <memory>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
@@ -12,8 +10,7 @@
 int main(int argc, char** argv)
 {
     // The layout is parsed and its photograph decoded on a second thread while the toolkit starts.
-    std::future<std::unique_ptr<TPreparedLayout>> prepared =
-        std::async(std::launch::async, [] { return PrepareLayout(MainFormLayout()); });
+    std::future<std::unique_ptr<TPreparedLayout>> prepared = PrepareMainFormLayout();
     std::string error;
     if (!InitializeApplication(argc, argv, error)) {
         std::fprintf(stderr, "setup-guide: %s\n", error.c_str());

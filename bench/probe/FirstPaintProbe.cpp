@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <future>
 #include <memory>
 
 #include "app/MainForm.h"
@@ -77,7 +76,7 @@ int main(int argc, char** argv)
     const bool guide = argc > 1 && std::strcmp(argv[1], "guide") == 0;
     if (guide) {
         // As the program starts: the layout read ahead while the toolkit starts.
-        auto prepared = std::async(std::launch::async, [] { return PrepareLayout(MainFormLayout()); });
+        auto prepared = PrepareMainFormLayout();
         std::string error;
         if (!InitializeApplication(argc, argv, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
