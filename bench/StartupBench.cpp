@@ -115,9 +115,6 @@ void StartToPaintBareQt(benchmark::State& state)
 }
 BENCHMARK(StartToPaintBareQt)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-namespace {
 void QtJpegDecode(benchmark::State& state)
 {
     const std::vector<uint8_t> bytes = PhotoBytes();
@@ -129,4 +126,5 @@ void QtJpegDecode(benchmark::State& state)
     }
 }
 BENCHMARK(QtJpegDecode)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/Exceptions.h"
-#include "platform/Utf8.h"
+#include "platform/TextCodes.h"
 
 namespace {
 
@@ -12,17 +12,6 @@ constexpr int kMaxNesting = 64;
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 class TParser {
 public:
@@ -217,12 +206,12 @@ private:
         int64_t value = 0;
         if (Peek() == '$') {
             ++FPos;
-            if (HexDigit(Peek()) < 0)
+            if (HexDigitValue(Peek()) < 0)
                 throw ELayoutError(line, "expected hex digits after '$'");
-            while (HexDigit(Peek()) >= 0) {
+            while (HexDigitValue(Peek()) >= 0) {
                 if (value > kLimit)
                     throw tooLarge();
-                value = value * 16 + HexDigit(FText[FPos++]);
+                value = value * 16 + HexDigitValue(FText[FPos++]);
             }
         } else {
             if (!std::isdigit(static_cast<unsigned char>(Peek())))
@@ -308,7 +297,7 @@ private:
             if (AtEnd())
                 throw ELayoutError(v.Line, "unterminated binary data: no '}'");
             const char c = FText[FPos++];
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c);
             if (d >= 0) {
                 if (high < 0) {
                     high = d;

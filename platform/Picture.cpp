@@ -38,26 +38,23 @@ void TPicture::Assign(const TPicture* other)
     SetGraphic(other != nullptr && other->FGraphic ? other->FGraphic->Clone() : nullptr);
 }
 
-void TPicture::TakeFrom(TPicture& other)
+namespace {
+
+// The graphic classes a stored picture may name.
+std::unique_ptr<TGraphic> NewStoredGraphic(const std::string& className, const uint8_t* data, size_t size)
 {
-    if (&other == this)
-        return;
-    std::unique_ptr<TGraphic> graphic = std::move(other.FGraphic);
-    if (graphic)
-        graphic->OnChange = nullptr;
-    other.Changed();
-    SetGraphic(std::move(graphic));
+    if (className != "TJPEGImage")
+        throw EInvalidGraphic("unknown picture format '" + className + "'");
+    auto image = std::make_unique<TJPEGImage>();
+    image->LoadFromBytes(data, size);
+    return image;
 }
+
+} // namespace
 
 void TPicture::LoadFromStored(const std::string& className, const std::vector<uint8_t>& data)
 {
-    if (className == "TJPEGImage") {
-        auto image = std::make_unique<TJPEGImage>();
-        image->LoadFromBytes(data.data(), data.size());
-        SetGraphic(std::move(image));
-        return;
-    }
-    throw EInvalidGraphic("unknown picture format '" + className + "'");
+    SetGraphic(NewStoredGraphic(className, data.data(), data.size()));
 }
 
 std::unique_ptr<TGraphic> ReadStoredGraphic(const std::vector<uint8_t>& b)
@@ -70,15 +67,11 @@ std::unique_ptr<TGraphic> ReadStoredGraphic(const std::vector<uint8_t>& b)
     if (length != b.size() - at - 4)
         throw EInvalidGraphic("picture data says " + std::to_string(length) + " bytes but holds "
                               + std::to_string(b.size() - at - 4));
-    if (tag != "TJPEGImage")
-        throw EInvalidGraphic("unknown picture format '" + tag + "'");
-    auto image = std::make_unique<TJPEGImage>();
     try {
-        image->LoadFromBytes(b.data() + at + 4, length);
-    } catch (const std::exception& e) {
+        return NewStoredGraphic(tag, b.data() + at + 4, length);
+    } catch (const EInvalidGraphic& e) {
         throw EInvalidGraphic(std::string("the picture cannot be read: ") + e.what());
     }
-    return image;
 }
 
 void TPicture::Changed()

@@ -27,8 +27,6 @@ public:
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
     // Copies the other picture's graphic (nullptr or an empty picture empties this one).
     void Assign(const TPicture* other);
-    // Takes the other picture's graphic over, leaving that picture empty.
-    void TakeFrom(TPicture& other);
     // Reads a graphic stored with its class name, as layouts keep pictures.
     void LoadFromStored(const std::string& className, const std::vector<uint8_t>& data);
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/Utf8.h"
+#include "platform/TextCodes.h"
 
 namespace {
 
@@ -64,17 +64,6 @@ char32_t DecodeRaw(std::string_view s, std::size_t& pos)
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 int Clamp(long long v, int lo, int hi) { return static_cast<int>(std::clamp<long long>(v, lo, hi)); }
 
@@ -303,7 +292,7 @@ private:
     {
         int value = 0;
         for (int i = 0; i < 2; ++i) {
-            const int digit = Pos < S.size() ? HexValue(S[Pos]) : -1;
+            const int digit = Pos < S.size() ? HexDigitValue(S[Pos]) : -1;
             if (digit < 0) {
                 Problem("incomplete hexadecimal escape");
                 return;
