@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Exceptions.h"
-#include "platform/LayoutLoader.h"
-#include "platform/Resources.h"
+#include "platform/layout/ClassRegistry.h"
+#include "platform/core/Exceptions.h"
+#include "platform/layout/LayoutLoader.h"
+#include "platform/os/Resources.h"
 
 namespace {
 

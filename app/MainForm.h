@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "controls/SetupCtrls.h"
-#include "platform/ComboBox.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Menus.h"
-#include "platform/PreparedLayout.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/Menus.h"
+#include "platform/layout/PreparedLayout.h"
 
 // The main window, created entirely from its stored layout: the card photograph with its circles,
 // the two explanatory panels, the menu and the setup supporter.

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "app/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/OsServices.h"
-#include "platform/Startup.h"
+#include "platform/forms/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/os/OsServices.h"
+#include "platform/forms/Startup.h"
 
 int main(int argc, char** argv)
 {

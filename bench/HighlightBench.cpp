@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/MainForm.h"
-#include "controls/PopupForm.h"
-#include "controls/ShadeEllipse.h"
-#include "platform/Bitmap.h"
-#include "platform/TestServices.h"
+#include "controls/board/PopupForm.h"
+#include "controls/board/ShadeEllipse.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

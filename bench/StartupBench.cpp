@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/MainForm.h"
-#include "platform/JPEGImage.h"
-#include "platform/LayoutParser.h"
-#include "platform/WidgetHandle.h"
+#include "platform/graphics/JPEGImage.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/controls/WidgetHandle.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "controls/SetupCtrls.h"
-#include "platform/Graphic.h"
-#include "platform/Menus.h"
-#include "platform/Picture.h"
-#include "platform/Properties.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/forms/Menus.h"
+#include "platform/graphics/Picture.h"
+#include "platform/layout/Properties.h"
 
 namespace {
 

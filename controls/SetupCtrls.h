@@ -1,14 +1,14 @@
 #pragma once
 
 // The program's own components.
-#include "controls/BoardHighlight.h"
-#include "controls/BoardImage.h"
-#include "controls/PopupForm.h"
-#include "controls/RadioPanel.h"
-#include "controls/SetupSupporter.h"
-#include "controls/SupporterForms.h"
-#include "controls/ThreeJumper.h"
-#include "controls/TwoJumper.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
+#include "controls/board/PopupForm.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "controls/supporter/SetupSupporter.h"
+#include "controls/supporter/SupporterForms.h"
+#include "controls/jumpers/ThreeJumper.h"
+#include "controls/jumpers/TwoJumper.h"
 
 // Registers the components' classes and published properties for stored layouts.
 void RegisterSetupControls();

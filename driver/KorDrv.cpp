@@ -3,7 +3,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 TGetNumCards GetNumCards = nullptr;
 TQueryCardInfo QueryCardInfo = nullptr;

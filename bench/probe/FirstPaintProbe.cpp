@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Startup.h"
 
 namespace {
 

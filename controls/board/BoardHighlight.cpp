@@ -1,14 +1,14 @@
-#include "controls/BoardHighlight.h"
+#include "controls/board/BoardHighlight.h"
 
 #include <cctype>
 
-#include "controls/BoardImage.h"
-#include "controls/PopupForm.h"
-#include "controls/RadioPanel.h"
-#include "controls/ShadeEllipse.h"
-#include "platform/Canvas.h"
-#include "platform/Object.h"
-#include "platform/OsServices.h"
+#include "controls/board/BoardImage.h"
+#include "controls/board/PopupForm.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "controls/board/ShadeEllipse.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Object.h"
+#include "platform/os/OsServices.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "controls/HighlightType.h"
-#include "platform/Bitmap.h"
-#include "platform/GraphicControl.h"
-#include "platform/WinControl.h"
+#include "controls/board/HighlightType.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/controls/GraphicControl.h"
+#include "platform/controls/WinControl.h"
 
 class TRadioPanel;
 class TPopupForm;

@@ -1,10 +1,10 @@
-#include "controls/BoardImage.h"
+#include "controls/board/BoardImage.h"
 
-#include "controls/BoardHighlight.h"
-#include "platform/Canvas.h"
-#include "platform/Form.h"
-#include "platform/Graphic.h"
-#include "platform/Screen.h"
+#include "controls/board/BoardHighlight.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/forms/Form.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/forms/Screen.h"
 
 TBoardImage::TBoardImage(TComponent* owner) : TCustomPanel(owner), FPicture(std::make_unique<TPicture>())
 {

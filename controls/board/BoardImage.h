@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/CustomPanel.h"
-#include "platform/Picture.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/graphics/Picture.h"
 
 class TBoardHighlight;
 class TMainMenu;

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <map>
 
-#include "controls/BoardHighlight.h"
-#include "controls/PopupForm.h"
-#include "platform/Menus.h"
-#include "platform/Object.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/PopupForm.h"
+#include "platform/forms/Menus.h"
+#include "platform/core/Object.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controls/HighlightType.h"
+#include "controls/board/HighlightType.h"
 
 const THighlightStyle& HighlightStyle(THighlightType kind)
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 enum THighlightType : uint8_t { htOptions, htSettings, htCalibration };
 

@@ -1,17 +1,17 @@
-#include "controls/PopupForm.h"
+#include "controls/board/PopupForm.h"
 
 #include <algorithm>
 
-#include "controls/BoardHighlight.h"
-#include "controls/BoardImage.h"
-#include "controls/RadioPanel.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Memo.h"
-#include "platform/Object.h"
-#include "platform/OsServices.h"
-#include "platform/Screen.h"
-#include "platform/StatusBar.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Memo.h"
+#include "platform/core/Object.h"
+#include "platform/os/OsServices.h"
+#include "platform/forms/Screen.h"
+#include "platform/controls/StatusBar.h"
 
 TPopupForm::TPopupForm(TComponent* owner) : TForm(owner) {}
 

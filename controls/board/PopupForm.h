@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 class TStatusBar;
 class TBoardHighlight;

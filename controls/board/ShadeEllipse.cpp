@@ -1,4 +1,4 @@
-#include "controls/ShadeEllipse.h"
+#include "controls/board/ShadeEllipse.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "controls/JumperBase.h"
+#include "controls/jumpers/JumperBase.h"
 
-#include "controls/RadioPanel.h"
-#include "platform/Canvas.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "platform/graphics/Canvas.h"
 
 TJumperBase::TJumperBase(TComponent* owner)
     : TGraphicControl(owner),

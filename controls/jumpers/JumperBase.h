@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "controls/Orientation.h"
-#include "platform/BorderStyle.h"
-#include "platform/GraphicControl.h"
+#include "controls/jumpers/Orientation.h"
+#include "platform/controls/BorderStyle.h"
+#include "platform/controls/GraphicControl.h"
 
 class TCanvas;
 

@@ -1,4 +1,4 @@
-#include "controls/Orientation.h"
+#include "controls/jumpers/Orientation.h"
 
 void TurnFrame(const TBitmap& frame, TBitmap& output, TOrientationType orientation)
 {

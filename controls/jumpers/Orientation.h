@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 enum TOrientationType : uint8_t { otUp, otDown, otLeft, otRight };
 enum TJumperState : uint8_t { jsOpen, jsLeft, jsRight };

@@ -1,6 +1,6 @@
-#include "controls/RadioPanel.h"
+#include "controls/jumpers/RadioPanel.h"
 
-#include "controls/TwoJumper.h"
+#include "controls/jumpers/TwoJumper.h"
 
 TRadioPanel::TRadioPanel(TComponent* owner) : TCustomPanel(owner)
 {

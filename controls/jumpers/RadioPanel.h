@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CustomPanel.h"
-#include "platform/Strings.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/core/Strings.h"
 
 class TTwoJumper;
 

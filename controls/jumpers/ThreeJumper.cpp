@@ -1,6 +1,6 @@
-#include "controls/ThreeJumper.h"
+#include "controls/jumpers/ThreeJumper.h"
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 TThreeJumper::TThreeJumper(TComponent* owner) : TJumperBase(owner)
 {

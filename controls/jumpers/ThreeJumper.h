@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/JumperBase.h"
+#include "controls/jumpers/JumperBase.h"
 
 // A three-pin jumper: a shunt over the left pair, the right pair or none; a click moves it on.
 class TThreeJumper : public TJumperBase {

@@ -1,7 +1,7 @@
-#include "controls/TwoJumper.h"
+#include "controls/jumpers/TwoJumper.h"
 
-#include "controls/RadioPanel.h"
-#include "platform/Canvas.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "platform/graphics/Canvas.h"
 
 TTwoJumper::TTwoJumper(TComponent* owner) : TJumperBase(owner)
 {

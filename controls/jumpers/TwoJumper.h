@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/JumperBase.h"
+#include "controls/jumpers/JumperBase.h"
 
 // A two-pin jumper: two pins on a base, bare (open) or covered by a shunt (closed); a click toggles.
 class TTwoJumper : public TJumperBase {

@@ -1,7 +1,7 @@
 // Calibration runs: a pass per timer tick while a run is active.
-#include "controls/SetupSupporter.h"
-#include "platform/Button.h"
-#include "platform/Memo.h"
+#include "controls/supporter/SetupSupporter.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Memo.h"
 
 void TSetupSupporter::SetCalibrating(bool on)
 {

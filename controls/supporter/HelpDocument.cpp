@@ -1,5 +1,5 @@
 // The texts the supporter assembles from its settings: help document, support text, header line.
-#include "controls/SetupSupporter.h"
+#include "controls/supporter/SetupSupporter.h"
 
 namespace {
 constexpr const char* CRLF = "\r\n";

@@ -1,11 +1,11 @@
 // The installed-cards step of the set-up and the File command that shows its window again.
-#include "controls/SetupSupporter.h"
-#include "controls/SupporterForms.h"
+#include "controls/supporter/SetupSupporter.h"
+#include "controls/supporter/SupporterForms.h"
 #include "driver/KorDrv.h"
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Memo.h"
+#include "platform/forms/Menus.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "controls/SetupSupporter.h"
+#include "controls/supporter/SetupSupporter.h"
 
 #include <cmath>
 #include <exception>
 
-#include "controls/SupporterForms.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Exceptions.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/RichEdit.h"
-#include "platform/Screen.h"
-#include "platform/UtilityWindow.h"
+#include "controls/supporter/SupporterForms.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/RichEdit.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/UtilityWindow.h"
 
 namespace {
 

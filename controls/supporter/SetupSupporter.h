@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Messages.h"
-#include "platform/OsServices.h"
+#include "platform/core/Component.h"
+#include "platform/core/Messages.h"
+#include "platform/os/OsServices.h"
 
 class TLabel;
 class TMemo;

@@ -1,7 +1,7 @@
-#include "controls/SupporterForms.h"
+#include "controls/supporter/SupporterForms.h"
 
-#include "controls/BoardImage.h"
-#include "platform/Application.h"
+#include "controls/board/BoardImage.h"
+#include "platform/forms/Application.h"
 
 void THelpForm::StartButtonClick(TObject*)
 {

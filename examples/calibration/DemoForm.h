@@ -6,11 +6,11 @@
 
 #include "controls/SetupCtrls.h"
 #include "examples/calibration/SimulatedDriver.h"
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/forms/Menus.h"
 
 // The demo's main window: the card photograph with one red calibration circle whose popup holds
 // the channel list and the Start/Stop button, and a supporter with a card-string handler. Without

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 // Stands in for the maker's driver library where it is not installed, so that the demo shows its
 // features on any computer: one card, every entry point present. A real library always wins.

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "examples/calibration/DemoForm.h"
-#include "platform/Application.h"
-#include "platform/OsServices.h"
-#include "platform/Startup.h"
+#include "platform/forms/Application.h"
+#include "platform/os/OsServices.h"
+#include "platform/forms/Startup.h"
 
 int main(int argc, char** argv)
 {

@@ -6,8 +6,8 @@
 
 #include "driver/KorDrv.h"
 #include "examples/calibration/DemoForm.h"
-#include "platform/Application.h"
-#include "platform/TestServices.h"
+#include "platform/forms/Application.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinControl.h"
+#include "platform/controls/WinControl.h"
 
 // A push button. The default button answers Enter, the cancel button Esc, anywhere in its form.
 class TButton : public TWinControl {

@@ -1,4 +1,4 @@
-#include "platform/ComboBox.h"
+#include "platform/controls/ComboBox.h"
 
 #include "platform/qt/HandleFactory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Strings.h"
-#include "platform/WinControl.h"
+#include "platform/core/Strings.h"
+#include "platform/controls/WinControl.h"
 
 enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList };
 

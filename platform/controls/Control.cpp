@@ -1,10 +1,10 @@
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Form.h"
-#include "platform/WinControl.h"
+#include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/WinControl.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner)
 {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/Anchors.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Events.h"
-#include "platform/Font.h"
-#include "platform/Messages.h"
-#include "platform/Types.h"
+#include "platform/controls/Anchors.h"
+#include "platform/graphics/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Events.h"
+#include "platform/graphics/Font.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Types.h"
 
 class TWinControl;
 class TCanvas;

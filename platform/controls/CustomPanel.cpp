@@ -1,6 +1,6 @@
-#include "platform/CustomPanel.h"
+#include "platform/controls/CustomPanel.h"
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TWinControl(owner)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/BorderStyle.h"
-#include "platform/WinControl.h"
+#include "platform/controls/BorderStyle.h"
+#include "platform/controls/WinControl.h"
 
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 

@@ -1,3 +1,3 @@
-#include "platform/GraphicControl.h"
+#include "platform/controls/GraphicControl.h"
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 // A control without a window of its own: it paints on its parent's surface, through a canvas
 // offset and clipped to it.

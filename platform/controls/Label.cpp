@@ -1,7 +1,7 @@
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GraphicControl.h"
+#include "platform/controls/GraphicControl.h"
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 

@@ -1,4 +1,4 @@
-#include "platform/Memo.h"
+#include "platform/controls/Memo.h"
 
 #include "platform/qt/HandleFactory.h"
 

@@ -1,4 +1,4 @@
-#include "platform/RichEdit.h"
+#include "platform/controls/RichEdit.h"
 
 #include "platform/qt/HandleFactory.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Memo.h"
-#include "platform/RtfReader.h"
-#include "platform/WinControl.h"
+#include "platform/controls/Memo.h"
+#include "platform/text/RtfReader.h"
+#include "platform/controls/WinControl.h"
 
 // A box showing rich text. The text is kept as given and read once into a document; text that is
 // not rich text shows as plain lines, and malformed rich text shows as far as it could be read.

@@ -1,6 +1,6 @@
-#include "platform/StatusBar.h"
+#include "platform/controls/StatusBar.h"
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner)
 {

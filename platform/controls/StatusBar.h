@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CustomPanel.h"
-#include "platform/WinControl.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/controls/WinControl.h"
 
 struct TStatusPanel {
     std::string Text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 // The realisation of a windowed control (a toolkit widget). The control pushes every change of its
 // state through this interface; the realisation reports what the user did back to the control.

@@ -1,10 +1,10 @@
-#include "platform/WinControl.h"
+#include "platform/controls/WinControl.h"
 
 #include <algorithm>
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
-#include "platform/Form.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/forms/Form.h"
 #include "platform/qt/HandleFactory.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Control.h"
-#include "platform/WidgetHandle.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/WidgetHandle.h"
 
 class TBitmap;
 

@@ -1,9 +1,9 @@
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 bool SameText(const std::string& a, const std::string& b)
 {

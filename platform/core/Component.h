@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Events.h"
-#include "platform/Object.h"
+#include "platform/core/Events.h"
+#include "platform/core/Object.h"
 
 enum TComponentStateFlag : unsigned {
     csLoading = 1u << 0,

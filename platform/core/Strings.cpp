@@ -1,8 +1,8 @@
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 void TStrings::Add(const std::string& line)
 {

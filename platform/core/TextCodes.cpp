@@ -1,4 +1,4 @@
-#include "platform/TextCodes.h"
+#include "platform/core/TextCodes.h"
 
 void AppendUtf8(std::string& out, char32_t cp)
 {

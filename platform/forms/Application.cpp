@@ -1,9 +1,9 @@
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 #include <QApplication>
 
-#include "platform/Form.h"
-#include "platform/OsServices.h"
+#include "platform/forms/Form.h"
+#include "platform/os/OsServices.h"
 
 namespace {
 TApplication gApplication;

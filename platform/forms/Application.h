@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class TForm;
 

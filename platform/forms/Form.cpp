@@ -1,13 +1,13 @@
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/FrameModel.h"
-#include "platform/Menus.h"
-#include "platform/Screen.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/FrameModel.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Screen.h"
 #include "platform/qt/HandleFactory.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)

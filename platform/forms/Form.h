@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/BorderStyle.h"
-#include "platform/WinControl.h"
+#include "platform/controls/BorderStyle.h"
+#include "platform/controls/WinControl.h"
 
 class TMainMenu;
 class TButton;

@@ -1,4 +1,4 @@
-#include "platform/FrameModel.h"
+#include "platform/forms/FrameModel.h"
 
 TFrameMetrics FrameMetrics(TFormBorderStyle style)
 {

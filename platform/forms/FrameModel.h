@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BorderStyle.h"
+#include "platform/controls/BorderStyle.h"
 
 // One place that converts between a window's outer size and its client size. The numbers are the
 // classic desktop metrics the program's arithmetic was made for; how the window manager really

@@ -1,9 +1,9 @@
-#include "platform/Menus.h"
+#include "platform/forms/Menus.h"
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Form.h"
+#include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 

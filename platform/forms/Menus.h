@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Events.h"
+#include "platform/core/Component.h"
+#include "platform/core/Events.h"
 
 class TForm;
 class TMainMenu;

@@ -1,9 +1,9 @@
-#include "platform/Screen.h"
+#include "platform/forms/Screen.h"
 
 #include <algorithm>
 
-#include "platform/Application.h"
-#include "platform/OsServices.h"
+#include "platform/forms/Application.h"
+#include "platform/os/OsServices.h"
 
 namespace {
 TScreen gScreen;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 class TForm;
 

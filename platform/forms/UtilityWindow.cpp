@@ -1,4 +1,4 @@
-#include "platform/UtilityWindow.h"
+#include "platform/forms/UtilityWindow.h"
 
 #include <map>
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/Messages.h"
-#include "platform/OsServices.h"
+#include "platform/core/Messages.h"
+#include "platform/os/OsServices.h"
 
 // Windowless receivers of messages (timer ticks) with a window procedure of their own.
 using TWndMethod = std::function<void(TMessage&)>;

@@ -1,10 +1,10 @@
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 constexpr uint32_t kBlack = 0xFF000000u;

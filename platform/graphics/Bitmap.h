@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Graphic.h"
+#include "platform/graphics/Graphic.h"
 
 // A 32-bit true-colour bitmap. Each pixel is one uint32_t 0xAARRGGBB (the alpha byte is ignored
 // when drawn); rows are reachable directly through ScanLine.

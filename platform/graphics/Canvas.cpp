@@ -1,12 +1,12 @@
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/Graphic.h"
-#include "platform/TextRendering.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/TextRendering.h"
 
 namespace {
 

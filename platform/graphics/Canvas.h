@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/PenBrush.h"
-#include "platform/Types.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/PenBrush.h"
+#include "platform/core/Types.h"
 
 class TBitmap;
 class TGraphic;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 

@@ -1,4 +1,4 @@
-#include "platform/Graphic.h"
+#include "platform/graphics/Graphic.h"
 
 void TGraphic::SetTransparent(bool v)
 {

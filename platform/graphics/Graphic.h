@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 class TCanvas;
 

@@ -1,4 +1,4 @@
-#include "platform/JPEGImage.h"
+#include "platform/graphics/JPEGImage.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -6,8 +6,8 @@
 
 #include <jpeglib.h>
 
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

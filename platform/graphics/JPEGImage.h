@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Bitmap.h"
-#include "platform/Graphic.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Graphic.h"
 
 // What the headers of a JPEG stream say, read without decoding the image.
 struct TJpegInfo {

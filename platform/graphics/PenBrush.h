@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psClear };
 enum TBrushStyle : uint8_t { bsSolid, bsClear };

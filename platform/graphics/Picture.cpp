@@ -1,8 +1,8 @@
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Graphic.h"
-#include "platform/JPEGImage.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/JPEGImage.h"
 
 TPicture::TPicture() = default;
 TPicture::~TPicture()

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Types.h"
+#include "platform/graphics/Color.h"
+#include "platform/core/Types.h"
 
 class TBitmap;
 class TFont;

@@ -1,6 +1,6 @@
-#include "platform/ClassRegistry.h"
+#include "platform/layout/ClassRegistry.h"
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 void TClassRegistry::Register(TClassInfo info)
 {

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Events.h"
-#include "platform/LayoutParser.h"
+#include "platform/core/Events.h"
+#include "platform/layout/LayoutParser.h"
 
 class TComponent;
 class TLayoutLoader;

@@ -1,15 +1,15 @@
-#include "platform/LayoutLoader.h"
+#include "platform/layout/LayoutLoader.h"
 
 #include <typeindex>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Component.h"
-#include "platform/Exceptions.h"
-#include "platform/Form.h"
-#include "platform/LayoutParser.h"
-#include "platform/Menus.h"
-#include "platform/OsServices.h"
-#include "platform/PreparedLayout.h"
+#include "platform/layout/ClassRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/forms/Menus.h"
+#include "platform/os/OsServices.h"
+#include "platform/layout/PreparedLayout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Events.h"
+#include "platform/core/Events.h"
 
 class TComponent;
 struct TLayoutObject;

@@ -1,10 +1,10 @@
-#include "platform/LayoutParser.h"
+#include "platform/layout/LayoutParser.h"
 
 #include <cctype>
 #include <limits>
 
-#include "platform/Exceptions.h"
-#include "platform/TextCodes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/TextCodes.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Published properties of the platform's own classes, in one place.
-#include "platform/Button.h"
-#include "platform/ComboBox.h"
-#include "platform/CustomPanel.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
-#include "platform/Properties.h"
-#include "platform/StatusBar.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/forms/Menus.h"
+#include "platform/layout/Properties.h"
+#include "platform/controls/StatusBar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "platform/PreparedLayout.h"
+#include "platform/layout/PreparedLayout.h"
 
-#include "platform/Graphic.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/Picture.h"
 
 namespace {
 

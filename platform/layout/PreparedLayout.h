@@ -5,11 +5,11 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/LayoutParser.h"
+#include "platform/layout/LayoutParser.h"
 
 class TGraphic;
 
-#include "platform/Graphic.h"
+#include "platform/graphics/Graphic.h"
 
 // A stored layout read ahead of the components: the parsed text and its pictures decoded. It holds
 // no components and touches no toolkit object, so it can be made on a worker thread while the

@@ -1,4 +1,4 @@
-#include "platform/Properties.h"
+#include "platform/layout/Properties.h"
 
 #include <utility>
 

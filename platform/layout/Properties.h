@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Color.h"
-#include "platform/Exceptions.h"
-#include "platform/LayoutLoader.h"
-#include "platform/Strings.h"
+#include "platform/layout/ClassRegistry.h"
+#include "platform/graphics/Color.h"
+#include "platform/core/Exceptions.h"
+#include "platform/layout/LayoutLoader.h"
+#include "platform/core/Strings.h"
 
 // Building blocks for registering published properties: each turns a stored value into a call of
 // the property's setter, or an ELayoutError naming the line and what was expected.

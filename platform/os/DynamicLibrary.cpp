@@ -1,4 +1,4 @@
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 
 namespace {
 TOsServices gServices;

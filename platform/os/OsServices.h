@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 class TFont;
 using HWND = intptr_t;

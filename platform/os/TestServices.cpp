@@ -1,8 +1,8 @@
-#include "platform/TestServices.h"
+#include "platform/os/TestServices.h"
 
 #include <limits>
 
-#include "platform/UtilityWindow.h"
+#include "platform/forms/UtilityWindow.h"
 
 bool TFakeTimers::SetTimer(HWND window, unsigned id, unsigned milliseconds)
 {

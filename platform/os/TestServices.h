@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 
 // Test doubles of the OS services: a screen of a chosen size, a cursor that sits where the test puts
 // it, timers driven by a manual clock, message boxes answered from a queue, and a recorded error

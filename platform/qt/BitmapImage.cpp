@@ -1,6 +1,6 @@
 #include "platform/qt/BitmapImage.h"
 
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 QImage WrapBitmap(const TBitmap& bitmap)
 {

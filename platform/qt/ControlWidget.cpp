@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/Application.h"
-#include "platform/WinControl.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/WinControl.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 class TWinControl;
 

@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/FrameModel.h"
-#include "platform/Menus.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FrameModel.h"
+#include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"

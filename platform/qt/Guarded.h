@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 // Runs a model call from a toolkit event handler: an error is shown through the application's error
 // display, never let loose in the event loop.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/WidgetHandle.h"
+#include "platform/controls/WidgetHandle.h"
 
 class TWinControl;
 class TForm;

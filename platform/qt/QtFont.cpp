@@ -1,6 +1,6 @@
 #include "platform/qt/QtFont.h"
 
-#include "platform/Font.h"
+#include "platform/graphics/Font.h"
 
 QFont ToQFont(const TFont& font)
 {

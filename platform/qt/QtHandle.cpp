@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QHash>
 
-#include "platform/WinControl.h"
+#include "platform/controls/WinControl.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/WidgetHandle.h"
+#include "platform/controls/WidgetHandle.h"
 
 class TWinControl;
 

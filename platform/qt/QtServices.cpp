@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <map>
 
-#include "platform/Application.h"
-#include "platform/Font.h"
-#include "platform/Form.h"
-#include "platform/OsServices.h"
-#include "platform/UtilityWindow.h"
+#include "platform/forms/Application.h"
+#include "platform/graphics/Font.h"
+#include "platform/forms/Form.h"
+#include "platform/os/OsServices.h"
+#include "platform/forms/UtilityWindow.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtHandle.h"
 

@@ -1,8 +1,8 @@
-#include "platform/Resources.h"
+#include "platform/os/Resources.h"
 
 #include <QFile>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 std::string ReadResource(const std::string& path)
 {

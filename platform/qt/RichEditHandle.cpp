@@ -3,7 +3,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "platform/RichEdit.h"
+#include "platform/controls/RichEdit.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/RtfToTextDocument.h"

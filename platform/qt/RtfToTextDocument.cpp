@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/RtfReader.h"
+#include "platform/text/RtfReader.h"
 
 namespace {
 

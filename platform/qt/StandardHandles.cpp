@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/ComboBox.h"
-#include "platform/Memo.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Memo.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"

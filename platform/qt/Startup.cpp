@@ -1,14 +1,14 @@
-#include "platform/Startup.h"
+#include "platform/forms/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Font.h"
-#include "platform/OsServices.h"
-#include "platform/TextRendering.h"
+#include "platform/forms/Application.h"
+#include "platform/graphics/Font.h"
+#include "platform/os/OsServices.h"
+#include "platform/graphics/TextRendering.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();

@@ -1,10 +1,10 @@
-#include "platform/TestEnvironment.h"
+#include "platform/os/TestEnvironment.h"
 
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/Application.h"
-#include "platform/TestServices.h"
+#include "platform/forms/Application.h"
+#include "platform/os/TestServices.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();

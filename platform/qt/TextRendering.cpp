@@ -1,10 +1,10 @@
-#include "platform/TextRendering.h"
+#include "platform/graphics/TextRendering.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/Bitmap.h"
-#include "platform/Font.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtFont.h"
 

@@ -1,10 +1,10 @@
-#include "platform/RtfReader.h"
+#include "platform/text/RtfReader.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "platform/TextCodes.h"
+#include "platform/core/TextCodes.h"
 
 namespace {
 

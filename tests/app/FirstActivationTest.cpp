@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Memo.h"
-#include "platform/RichEdit.h"
-#include "platform/TestServices.h"
+#include "platform/forms/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/RichEdit.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

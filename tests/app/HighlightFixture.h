@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/MainForm.h"
-#include "controls/PopupForm.h"
-#include "platform/Bitmap.h"
-#include "platform/TestServices.h"
+#include "controls/board/PopupForm.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/os/TestServices.h"
 
 class LoadedMainWindow : public testing::Test {
 protected:

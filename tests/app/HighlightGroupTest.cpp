@@ -2,8 +2,8 @@
 // closing on leave, re-showing, activation, and the guided tour.
 #include "tests/app/HighlightFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Screen.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/Screen.h"
 
 namespace {
 

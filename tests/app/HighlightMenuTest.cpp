@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "controls/BoardImage.h"
-#include "platform/Button.h"
-#include "platform/Menus.h"
-#include "platform/Screen.h"
+#include "controls/board/BoardImage.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Screen.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cctype>
 
 #include "app/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/JPEGImage.h"
-#include "platform/Picture.h"
-#include "platform/TestServices.h"
+#include "platform/forms/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/JPEGImage.h"
+#include "platform/graphics/Picture.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

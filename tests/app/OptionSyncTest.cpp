@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/MainForm.h"
-#include "platform/Bitmap.h"
-#include "platform/Button.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/controls/Button.h"
 
 namespace {
 

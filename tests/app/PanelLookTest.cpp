@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/MainForm.h"
-#include "platform/Bitmap.h"
-#include "platform/Button.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/controls/Button.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtHandle.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver/KorDrv.h"
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 namespace {
 

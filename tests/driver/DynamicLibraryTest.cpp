@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 namespace {
 

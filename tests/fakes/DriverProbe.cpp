@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "driver/KorDrv.h"
-#include "platform/DynamicLibrary.h"
+#include "platform/os/DynamicLibrary.h"
 
 namespace {
 

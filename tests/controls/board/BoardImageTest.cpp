@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "controls/BoardHighlight.h"
-#include "controls/BoardImage.h"
-#include "platform/Bitmap.h"
-#include "platform/CustomPanel.h"
-#include "platform/Screen.h"
-#include "platform/TestServices.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/forms/Screen.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

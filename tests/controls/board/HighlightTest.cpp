@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "controls/BoardHighlight.h"
-#include "controls/BoardImage.h"
-#include "controls/PopupForm.h"
-#include "controls/RadioPanel.h"
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Memo.h"
-#include "platform/Screen.h"
-#include "platform/StatusBar.h"
-#include "platform/TestServices.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
+#include "controls/board/PopupForm.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "platform/controls/Button.h"
+#include "platform/forms/Form.h"
+#include "platform/controls/Memo.h"
+#include "platform/forms/Screen.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/os/TestServices.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <utility>
 
-#include "controls/BoardHighlight.h"
-#include "controls/BoardImage.h"
-#include "controls/ShadeEllipse.h"
-#include "platform/Bitmap.h"
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
+#include "controls/board/ShadeEllipse.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace {
 

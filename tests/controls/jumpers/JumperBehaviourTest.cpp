@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/RadioPanel.h"
-#include "controls/ThreeJumper.h"
-#include "controls/TwoJumper.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "controls/jumpers/ThreeJumper.h"
+#include "controls/jumpers/TwoJumper.h"
 
 namespace {
 

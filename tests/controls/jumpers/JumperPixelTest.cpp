@@ -1,10 +1,10 @@
 // The jumper drawings, pixel by pixel, from the worked geometry of each frame.
 #include <gtest/gtest.h>
 
-#include "controls/RadioPanel.h"
-#include "controls/ThreeJumper.h"
-#include "controls/TwoJumper.h"
-#include "tests/controls/JumperRender.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "controls/jumpers/ThreeJumper.h"
+#include "controls/jumpers/TwoJumper.h"
+#include "tests/controls/jumpers/JumperRender.h"
 
 namespace {
 

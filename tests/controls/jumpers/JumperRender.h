@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/WinControl.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Color.h"
+#include "platform/controls/WinControl.h"
 
 #include <algorithm>
 

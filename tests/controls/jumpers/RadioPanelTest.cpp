@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/RadioPanel.h"
-#include "controls/ThreeJumper.h"
-#include "controls/TwoJumper.h"
-#include "tests/controls/JumperRender.h"
+#include "controls/jumpers/RadioPanel.h"
+#include "controls/jumpers/ThreeJumper.h"
+#include "controls/jumpers/TwoJumper.h"
+#include "tests/controls/jumpers/JumperRender.h"
 
 namespace {
 

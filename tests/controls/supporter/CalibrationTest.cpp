@@ -1,13 +1,13 @@
 // Calibration runs: passes on the supporter's timer, the lines they write, and how a run ends.
-#include "tests/controls/SupporterFixture.h"
+#include "tests/controls/supporter/SupporterFixture.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/CustomPanel.h"
-#include "platform/Exceptions.h"
-#include "platform/Memo.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/core/Exceptions.h"
+#include "platform/controls/Memo.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // makes of the document.
 #include <gtest/gtest.h>
 
-#include "controls/SetupSupporter.h"
-#include "platform/RichEdit.h"
-#include "platform/RtfReader.h"
+#include "controls/supporter/SetupSupporter.h"
+#include "platform/controls/RichEdit.h"
+#include "platform/text/RtfReader.h"
 
 namespace {
 

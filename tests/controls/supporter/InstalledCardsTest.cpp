@@ -1,14 +1,14 @@
 // The installed-cards step: the File command, the window and its list, with the driver library
 // stood in for by an in-process loader.
-#include "tests/controls/SupporterFixture.h"
+#include "tests/controls/supporter/SupporterFixture.h"
 
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
+#include "platform/controls/Button.h"
+#include "platform/os/DynamicLibrary.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/forms/Menus.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "controls/SetupSupporter.h"
-#include "controls/SupporterForms.h"
+#include "controls/supporter/SetupSupporter.h"
+#include "controls/supporter/SupporterForms.h"
 #include "driver/KorDrv.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/TestServices.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/os/TestServices.h"
 
 // A bare main window carrying a supporter with this card's stored settings.
 class SupporterTest : public testing::Test {

@@ -1,13 +1,13 @@
 // The supporter's set-up: header line, help and support windows with their geometry on several
 // screens, the timer that shows the help window, and the Start and Close buttons.
-#include "tests/controls/SupporterFixture.h"
+#include "tests/controls/supporter/SupporterFixture.h"
 
-#include "controls/BoardImage.h"
-#include "platform/Button.h"
-#include "platform/Exceptions.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/RichEdit.h"
+#include "controls/board/BoardImage.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Exceptions.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/RichEdit.h"
 
 namespace {
 

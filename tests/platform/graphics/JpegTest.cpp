@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/JPEGImage.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/JPEGImage.h"
+#include "platform/graphics/Picture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/LayoutParser.h"
+#include "platform/core/Exceptions.h"
+#include "platform/layout/LayoutParser.h"
 
 namespace {
 

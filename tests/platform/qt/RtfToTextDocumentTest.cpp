@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "platform/RtfReader.h"
+#include "platform/text/RtfReader.h"
 #include "platform/qt/RtfToTextDocument.h"
 
 namespace {

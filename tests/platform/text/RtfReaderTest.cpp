@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/RtfReader.h"
+#include "platform/text/RtfReader.h"
 
 namespace {
 
