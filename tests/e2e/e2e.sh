@@ -4,34 +4,7 @@
 set -euo pipefail
 program=$1
 out=$2
-mkdir -p "$out"
-for tool in Xvfb openbox xdotool import; do
-    command -v $tool >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
-done
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
-export DISPLAY=$display
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager must be running before the program maps its window, or nothing activates it.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-sleep 0.5
-
-fail() {
-    echo "e2e: $*"
-    import -window root "$out/e2e-failure.png" 2>/dev/null || true
-    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  window: $(xdotool getwindowname "$w")"; done
-    echo "  active: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-    exit 1
-}
+. "$(dirname "$0")/session.sh"
 
 "$program" &
 app=$!
@@ -45,19 +18,17 @@ import -window root "$out/e2e-start.png"
 # The main window fills the work area.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -ge 900 ] || fail "the main window is not maximised (width $WIDTH)"
-absx=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-absy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+geometry "$window"
+absx=$X
+absy=$Y
 # The photograph is centred by the window's outer size (frame 4, caption 19, menu bar 20).
 boardx=$((absx + (WIDTH + 8 - 600) / 2))
 boardy=$((absy + 20 + (HEIGHT + 27 - 451) / 2))
 
 # Start in the help window runs the guided tour: the Baud Multiplier popup opens, pinned.
 # A person clicks the button, centred near the bottom of the window.
-hx=$(xwininfo -id "$help" | awk '/Absolute upper-left X/ {print $4}')
-hy=$(xwininfo -id "$help" | awk '/Absolute upper-left Y/ {print $4}')
-hw=$(xwininfo -id "$help" | awk '/Width:/ {print $2}')
-hh=$(xwininfo -id "$help" | awk '/Height:/ {print $2}')
-xdotool mousemove $((hx + hw / 2)) $((hy + hh - 22)) click 1
+geometry "$help"
+xdotool mousemove $((X + W / 2)) $((Y + H - 22)) click 1
 timeout 10 xdotool search --sync --onlyvisible --name '^Baud Multiplier$' >/dev/null \
     || fail "Start did not open the Baud Multiplier popup"
 sleep 0.5
@@ -70,12 +41,7 @@ timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev
 sleep 0.5
 import -window root "$out/e2e-hover.png"
 xdotool mousemove $((boardx + 560)) $((boardy + 20))
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
-    && fail "leaving the circle did not close the popup"
+wait_closed '^Port Termination$' "leaving the circle did not close the popup"
 
 # File > Exit ends the program with status 0 while other windows are open.
 # A person clicks "File" on the menu bar, then chooses "Exit" with its accelerator.

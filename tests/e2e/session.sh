@@ -1,0 +1,52 @@
+# Sourced by the end-to-end scenarios: starts a private Xvfb on a free display with openbox and
+# gives the helpers every scenario uses. Expects $out (a folder for screenshots) to be set.
+for tool in Xvfb openbox xdotool import xprop xwininfo xdpyinfo; do
+    command -v $tool >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
+done
+mkdir -p "$out"
+
+# Xvfb picks a free display itself and reports it, so scenarios can run side by side.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$displayfd" number || { echo "e2e: Xvfb did not start"; exit 1; }
+exec {displayfd}<&-
+export DISPLAY=:$number
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+trap 'kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager must be running before the program maps its window, or nothing activates it.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+sleep 0.5
+
+fail() {
+    echo "e2e: $*"
+    import -window root "$out/e2e-failure.png" 2>/dev/null || true
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  window: $(xdotool getwindowname "$w")"; done
+    echo "  active: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+    exit 1
+}
+
+# Waits until no visible window has the name (a regular expression), or fails with the message.
+wait_closed() { # name message
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "$2"
+}
+
+# Sets X, Y, W and H to a window's absolute client-area geometry.
+geometry() { # window
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    W=$(awk '/Width:/ {print $2}' <<<"$info")
+    H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
