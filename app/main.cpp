@@ -1,7 +1,10 @@
 // The setup guide: one main window made from its stored layout.
 #include <cstdio>
 
+#include "app/CommandLine.h"
+#include "app/GuideIdentity.h"
 #include "app/MainForm.h"
+#include "app/SingleGuide.h"
 #include "platform/forms/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/OsServices.h"
@@ -9,6 +12,13 @@
 
 int main(int argc, char** argv)
 {
+    const TCommandLineReply commandLine = ReadCommandLine(argc, argv);
+    if (!commandLine.Start)
+        return DeliverReply(commandLine, stdout, stderr);
+    std::unique_ptr<TSingleInstance> instance;
+    if (HandedToRunningGuide(instance))
+        return 0;
+
     // The layout is parsed and its photograph decoded on a second thread while the toolkit starts.
     std::future<std::unique_ptr<TPreparedLayout>> prepared = PrepareMainFormLayout();
     std::string error;
@@ -17,10 +27,11 @@ int main(int argc, char** argv)
         return 1;
     }
     Application->Title = "Setup";
-    SetApplicationIcon(":/icons/setup-guide.png");
+    SetApplicationIdentity(GuideIdentity());
     try {
         std::unique_ptr<TPreparedLayout> layout = prepared.get();
         new TMainForm(Application, *layout);
+        AnswerLaterStarts(instance.get());
     } catch (const std::exception& e) {
         const std::string message = std::string("The main window's stored layout cannot be loaded: ") + e.what();
         std::fprintf(stderr, "setup-guide: %s\n", message.c_str());

@@ -3,7 +3,7 @@
 // nine jumper headers placed exactly under the highlight circles of the main window's layout.
 //
 //   make-card-photo <out.jpg>        the 600 x 451 progressive JPEG (4:2:0, 150 dpi)
-//   make-card-photo --icon <out.png> the 256 x 256 program icon
+//   make-card-photo --icon <out.png> [size]  the program icon, 256 x 256 unless a size is given
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstddef>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -1017,7 +1018,7 @@ bool writePng(const char *path, const std::vector<float> &img, int w, int h)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: make-card-photo <out.jpg>\n       make-card-photo --icon <out.png>\n");
+    std::fprintf(stderr, "usage: make-card-photo <out.jpg>\n       make-card-photo --icon <out.png> [size]\n");
     return 2;
 }
 
@@ -1025,9 +1026,11 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--icon") == 0) {
-        constexpr int kIconSize = 256;
-        return writePng(argv[2], drawIcon(kIconSize), kIconSize, kIconSize) ? 0 : 1;
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--icon") == 0) {
+        const int size = argc == 4 ? std::atoi(argv[3]) : 256;
+        if (size < 16 || size > 1024)
+            return usage();
+        return writePng(argv[2], drawIcon(size), size, size) ? 0 : 1;
     }
     if (argc != 2 || argv[1][0] == '-')
         return usage();

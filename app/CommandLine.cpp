@@ -1,0 +1,111 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "app/Identity.h"
+
+namespace {
+
+std::string UsageLine()
+{
+    return std::string("usage: ") + ProgramIdentity::Program + " [--help | --version]";
+}
+
+std::string HelpText()
+{
+    const std::string program = ProgramIdentity::Program;
+    return UsageLine() + "\n\n" + ProgramIdentity::DisplayName +
+           ": shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)\n"
+           "with its jumper blocks marked, and explains each jumper setting. Start it from a\n"
+           "desktop session; the guide itself takes no options.\n\n"
+           "  -h, --help     show this text and exit\n"
+           "  -v, --version  show the name and version and exit\n\n"
+           "Starting it again while it runs brings the running guide to the front.\n\n"
+           "Report problems to " + std::string(ProgramIdentity::Support) + ".\n";
+}
+
+// Length of the well-formed UTF-8 sequence of a printable character at the start of `s`, or 0.
+size_t PrintableSequence(std::string_view s)
+{
+    const unsigned char c = s[0];
+    if (c < 0x80)
+        return c >= 0x20 && c != 0x7f ? 1 : 0;
+    const size_t length = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
+    if (length == 0 || c > 0xf4 || s.size() < length)
+        return 0;
+    char32_t code = c & (0x7f >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const unsigned char k = s[i];
+        if ((k & 0xc0) != 0x80)
+            return 0;
+        code = (code << 6) | (k & 0x3f);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool invalid = code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff);
+    const bool control = code >= 0x80 && code < 0xa0;
+    return overlong || invalid || control ? 0 : length;
+}
+
+// The refused argument as it was typed, with control characters and malformed bytes shown as \xNN
+// so that it cannot drive the terminal.
+std::string Printable(std::string_view argument)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    while (!argument.empty()) {
+        size_t length = PrintableSequence(argument);
+        if (length > 0) {
+            out.append(argument.substr(0, length));
+        } else {
+            const unsigned char c = argument[0];
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+            length = 1;
+        }
+        argument.remove_prefix(length);
+    }
+    return out;
+}
+
+} // namespace
+
+TCommandLineReply ReadCommandLine(int argc, const char* const* argv)
+{
+    TCommandLineReply reply;
+    std::string_view answer;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
+        const bool known = argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v";
+        if (!known) {
+            reply.Start = false;
+            reply.ExitCode = 2;
+            reply.Error = std::string(ProgramIdentity::Program) + ": unknown argument '" + Printable(argument) +
+                          "'; " + UsageLine() + "\n";
+            return reply;
+        }
+        if (answer.empty())
+            answer = argument;
+    }
+    if (answer.empty())
+        return reply;
+    reply.Start = false;
+    if (answer == "--help" || answer == "-h")
+        reply.Output = HelpText();
+    else
+        reply.Output = std::string(ProgramIdentity::Program) + " " + ProgramIdentity::Version + "\n";
+    return reply;
+}
+
+int DeliverReply(const TCommandLineReply& reply, std::FILE* out, std::FILE* err)
+{
+    std::fputs(reply.Error.c_str(), err);
+    std::fputs(reply.Output.c_str(), out);
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
+        std::fprintf(err, "%s: cannot write the answer: %s\n", ProgramIdentity::Program, std::strerror(errno));
+        return 1;
+    }
+    return reply.ExitCode;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/forms/ApplicationIdentity.h"
+
+// The guide as the desktop knows it: names and version from the build, the icon in the sizes that
+// window lists and task bars draw.
+TApplicationIdentity GuideIdentity();
