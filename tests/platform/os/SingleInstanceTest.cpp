@@ -1,0 +1,208 @@
+// One running copy per user and display: the lock, the hand-over to the running copy, and what a
+// crashed copy leaves behind (a lock file nobody holds, a socket nobody listens on).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/forms/Application.h"
+#include "platform/os/InstanceLock.h"
+#include "platform/os/RuntimeDirectory.h"
+#include "platform/os/SingleInstance.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        char pattern[] = "/tmp/single-instance-test-XXXXXX";
+        Path = ::mkdtemp(pattern);
+    }
+    ~TempDir() { fs::remove_all(Path); }
+    std::string Path;
+};
+
+// What a killed copy leaves: a socket file bound once, with nobody listening any more.
+void LeaveStaleSocket(const std::string& path)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(s);
+    ASSERT_TRUE(fs::is_socket(path));
+}
+
+// Runs the event loop until done holds or a second has passed.
+template <typename Done> bool PumpUntil(Done done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        Application->ProcessMessages();
+    return done();
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : FName(name)
+    {
+        if (const char* old = std::getenv(name))
+            FOld = old;
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { FOld ? ::setenv(FName, FOld->c_str(), 1) : ::unsetenv(FName); }
+
+private:
+    const char* FName;
+    std::optional<std::string> FOld;
+};
+
+} // namespace
+
+TEST(InstanceLock, IsExclusiveAndGoesWithItsHolder)
+{
+    TempDir dir;
+    const std::string path = dir.Path + "/x.lock";
+    std::string error;
+    auto first = std::make_unique<TInstanceLock>(path);
+    EXPECT_EQ(first->TryTake(error), TInstanceLock::lrTaken);
+    TInstanceLock second(path);
+    EXPECT_EQ(second.TryTake(error), TInstanceLock::lrHeldElsewhere);
+    EXPECT_FALSE(second.Held());
+    first.reset();
+    EXPECT_EQ(second.TryTake(error), TInstanceLock::lrTaken);
+
+    TInstanceLock nowhere(dir.Path + "/missing/x.lock");
+    EXPECT_EQ(nowhere.TryTake(error), TInstanceLock::lrFailed);
+    EXPECT_NE(error.find("missing/x.lock"), std::string::npos) << error;
+}
+
+TEST(SingleInstance, AStartAfterACrashTakesOverAndALaterStartHandsOverToIt)
+{
+    TempDir dir;
+    const std::string key = "guide-_7";
+    TSingleInstance first(dir.Path, key);
+    // The crashed copy's lock file and socket are still there.
+    std::ofstream(first.LockPath()) << "left behind";
+    LeaveStaleSocket(first.SocketPath());
+
+    std::string note;
+    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst) << note;
+    int requests = 0;
+    std::string error;
+    ASSERT_TRUE(first.Listen([&] { ++requests; }, error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(first.SocketPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u) << "others may reach the socket";
+
+    TSingleInstance second(dir.Path, key);
+    EXPECT_EQ(second.Claim(note, 1000), TSingleInstance::icHandedOver);
+    EXPECT_TRUE(PumpUntil([&] { return requests == 1; })) << "the running copy was not asked to come to the front";
+
+    // Another display is another guide.
+    TSingleInstance elsewhere(dir.Path, "guide-_8");
+    EXPECT_EQ(elsewhere.Claim(note, 0), TSingleInstance::icFirst) << note;
+}
+
+TEST(SingleInstance, ARunningCopyThatDoesNotAnswerLetsTheStartRunAlone)
+{
+    TempDir dir;
+    TSingleInstance first(dir.Path, "guide");
+    std::string note;
+    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
+    LeaveStaleSocket(first.SocketPath());  // it holds the lock but never listens
+
+    TSingleInstance second(dir.Path, "guide");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(second.Claim(note, 300), TSingleInstance::icUnchecked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_NE(note.find("does not answer"), std::string::npos) << note;
+    std::string error;
+    EXPECT_FALSE(second.Listen([] {}, error)) << "a copy without the lock must not take the socket";
+}
+
+TEST(SingleInstance, AStartWaitingOnACopyThatEndsBecomesTheRunningCopy)
+{
+    TempDir dir;
+    auto first = std::make_unique<TSingleInstance>(dir.Path, "guide");
+    std::string note;
+    ASSERT_EQ(first->Claim(note, 0), TSingleInstance::icFirst);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        first.reset();
+    });
+    TSingleInstance second(dir.Path, "guide");
+    EXPECT_EQ(second.Claim(note, 3000), TSingleInstance::icFirst) << note;
+    ending.join();
+}
+
+TEST(SingleInstance, UnusableDirectoriesAndNamesAreReportedNotFatal)
+{
+    TSingleInstance missing("/nonexistent-directory-for-test", "guide");
+    std::string note;
+    EXPECT_EQ(missing.Claim(note, 0), TSingleInstance::icUnchecked);
+    EXPECT_NE(note.find("/nonexistent-directory-for-test/guide.lock"), std::string::npos) << note;
+
+    TempDir dir;
+    TSingleInstance tooLong(dir.Path, std::string(120, 'k'));
+    EXPECT_EQ(tooLong.Claim(note, 0), TSingleInstance::icUnchecked);
+    EXPECT_NE(note.find("too long"), std::string::npos) << note;
+}
+
+TEST(SingleInstance, KeyNamesTheDisplayAndIsSafeAsAFileName)
+{
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const struct {
+        const char* display;
+        const char* key;
+    } cases[] = {
+        {":0", "guide-_0"},
+        {":0.0", "guide-_0"},  // a screen of the same display
+        {":1", "guide-_1"},
+        {"localhost:10.0", "guide-localhost_10"},
+        {"../../etc/x:3", "guide-______etc_x_3"},
+        {"", "guide-nodisplay"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv display("DISPLAY", c.display);
+        EXPECT_EQ(TSingleInstance::KeyFor("guide"), c.key) << c.display;
+    }
+}
+
+TEST(RuntimeDirectory, UsesAPrivateSessionDirectoryAndRefusesOneOthersMayEnter)
+{
+    TempDir dir;
+    ::chmod(dir.Path.c_str(), 0700);
+    std::string error;
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", dir.Path.c_str());
+        EXPECT_EQ(PrivateRuntimeDirectory("guide-test", error), dir.Path);
+    }
+    ::chmod(dir.Path.c_str(), 0755);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.Path.c_str());
+    const std::string fallback = PrivateRuntimeDirectory("guide-test", error);
+    EXPECT_EQ(fallback, "/tmp/guide-test-" + std::to_string(::getuid())) << error;
+    struct stat info {};
+    ASSERT_EQ(::lstat(fallback.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    fs::remove(fallback);
+
+    // A fallback that someone else prepared as a link is refused.
+    fs::create_directory_symlink(dir.Path, fallback);
+    EXPECT_EQ(PrivateRuntimeDirectory("guide-test", error), "");
+    EXPECT_NE(error.find(fallback), std::string::npos) << error;
+    fs::remove(fallback);
+}
