@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Set-up for the setup guide on Debian 12: installs what is missing, builds, then starts the guide
-# (`./setup.sh run`) or runs every test (`./setup.sh test`).
+# (`./setup.sh run`), runs every test (`./setup.sh test`) or builds the Debian package
+# (`./setup.sh package`).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core)
+          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
+          dpkg-dev lintian appstream desktop-file-utils man-db)
 
 install_missing() {
     local missing=()
@@ -41,13 +43,20 @@ test)
     install_missing
     build build
     ctest --test-dir build --output-on-failure
+    # The Debian package, made from the release build just tested.
+    packaging/check-package.sh build
     # The same suite once more under the address and undefined-behaviour sanitizers.
     build build-sanitize -DSETUP_GUIDE_SANITIZE=ON -DSETUP_GUIDE_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build-sanitize --output-on-failure -E e2e
     ;;
+package)
+    install_missing
+    build build
+    cmake --build build --target package
+    ;;
 *)
-    echo "usage: $0 run | test" >&2
+    echo "usage: $0 run | test | package" >&2
     exit 2
     ;;
 esac
