@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class TInstanceLock;
+
 // One running copy per user and display. The first start takes a lock and, once the toolkit runs,
 // listens on a local socket beside it; a later start finds the lock taken, connects to the socket,
 // which asks the running copy to come to the front, and ends. The lock goes with the process that held it,
@@ -35,6 +37,6 @@ private:
     struct TListener;
     std::string FDirectory;
     std::string FKey;
-    std::unique_ptr<class TInstanceLock> FLock;
+    std::unique_ptr<TInstanceLock> FLock;
     std::unique_ptr<TListener> FListener;
 };

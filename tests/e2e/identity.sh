@@ -17,12 +17,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform offscreen 2>/dev/null || 
 [ "$status" -eq 2 ] || { echo "e2e: a toolkit option ended with status $status, not 2"; exit 1; }
 
 . "$(dirname "$0")/session.sh"
-# The lock and the socket go to a runtime directory of this run's own.
-export XDG_RUNTIME_DIR=$out/runtime
-rm -rf "$XDG_RUNTIME_DIR"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The lock and the socket go to a runtime directory of this run's own (short: socket paths are).
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 start_first() {
     "$program" 2>>"$out/identity-first.err" &
