@@ -52,6 +52,10 @@ sections=$(readelf -S "$root/usr/bin/setup-guide")
 [ "$(dpkg-deb -f "$deb" Version)" = "$("$root/usr/bin/setup-guide" --version | awk '{print $2}')" ] \
     || fail "the package's version is not the program's"
 
+for size in 16 24 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}-pixel icon has another size"
+done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo is not valid"

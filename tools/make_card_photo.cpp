@@ -4,6 +4,9 @@
 //
 //   make-card-photo <out.jpg>        the 600 x 451 progressive JPEG (4:2:0, 150 dpi)
 //   make-card-photo --icon <out.png> [size]  the program icon, 256 x 256 unless a size is given
+//
+// The icons in assets/icons/ are these pixels, recompressed for the repository and the package:
+//   convert x.png -strip -define png:compression-level=9 PNG32:x.png
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstddef>
 #include <cstdio>
