@@ -1,6 +1,5 @@
 #include "platform/os/SingleInstance.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
