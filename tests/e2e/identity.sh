@@ -66,6 +66,8 @@ done
 xmessage -name other "another program" 2>/dev/null &
 pids+=($!)
 other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -1) || fail "xmessage did not appear"
+# As a person clicking it would: the window manager need not focus a new window by itself.
+xdotool windowactivate "$other" 2>/dev/null || true
 wait_active "$other" "the other program did not become active"
 second_start "over another program"
 wait_active "$window" "a second start did not activate the running guide's main window"
