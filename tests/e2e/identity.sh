@@ -66,8 +66,13 @@ done
 xmessage -name other "another program" 2>/dev/null &
 pids+=($!)
 other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -1) || fail "xmessage did not appear"
-# As a person clicking it would: the window manager need not focus a new window by itself.
-xdotool windowactivate "$other" 2>/dev/null || true
+# As a person clicking it would, until it is in front: the window manager need not focus a new
+# window by itself, and the guide's own windows may still be settling.
+for _ in $(seq 25); do
+    xdotool windowactivate "$other" 2>/dev/null || true
+    sleep 0.2
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ] && break
+done
 wait_active "$other" "the other program did not become active"
 second_start "over another program"
 wait_active "$window" "a second start did not activate the running guide's main window"
