@@ -4,6 +4,7 @@
 
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/WinControl.h"
+#include "platform/forms/FrameModel.h"
 
 class TMainMenu;
 class TButton;
@@ -56,6 +57,14 @@ public:
     void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int v) { FTextHeight = v; }
+
+    // The frame around the client area: the window manager's real one once reported, until then the
+    // one described for the border style. The menu bar's height likewise.
+    TFrameExtents Frame() const { return FFrameKnown ? FFrame : DescribedFrame(FBorderStyle); }
+    int MenuBarHeight() const { return FMenuBarHeight; }
+    // The realisation reports the real frame and menu bar: the client area keeps its size, the outer
+    // size (and the size constraints, which are outer sizes) follow.
+    void FrameReported(const TFrameExtents& frame, int menuBarHeight);
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
@@ -119,6 +128,9 @@ private:
     bool FKeyPreview = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
+    TFrameExtents FFrame;
+    bool FFrameKnown = false;
+    int FMenuBarHeight = kDescribedMenuBarHeight;
     TMainMenu* FMenu = nullptr;
     TWinControl* FActiveControl = nullptr;
     bool FActive = false;

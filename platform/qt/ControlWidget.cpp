@@ -24,7 +24,6 @@ TMouseButton ButtonOf(const QMouseEvent* event)
     }
 }
 
-
 } // namespace
 
 TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control)
@@ -39,6 +38,11 @@ void TControlWidget::paintEvent(QPaintEvent*)
     Guarded([&] { FControl->PaintTo(FSurface); });
     QPainter painter(this);
     painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
+}
+
+void TControlWidget::PaintAhead()
+{
+    Guarded([&] { FControl->PaintTo(FSurface); });
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* event)

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
+#include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 
@@ -35,19 +37,42 @@ TFormWindow::TFormWindow(TForm* form)
 {
     FMenuBar->setNativeMenuBar(false);
     FClient = new TControlWidget(form, this);
+    FLeaveWatch = new TFrameLeaveWatch(this, FClient, [this] { Guarded([&] { FForm->MouseLeft(); }); });
+    FClient->installEventFilter(this);
     SyncFlags();
     SyncMenuNow();
     setWindowTitle(QString::fromStdString(form->Caption()));
+}
+
+bool TFormWindow::Secondary() const
+{
+    return Application != nullptr && Application->MainForm() != nullptr && Application->MainForm() != FForm;
+}
+
+bool TFormWindow::ToolWindow() const
+{
+    return FForm->BorderStyle() == bsToolWindow || FForm->BorderStyle() == bsSizeToolWin;
 }
 
 void TFormWindow::SyncFlags()
 {
     Qt::WindowFlags flags = Qt::Window;
     const TFormBorderStyle style = FForm->BorderStyle();
+    // On top of the guide's own main window, as a window transient for it, never above other programs.
+    const bool onTop = FForm->FormStyle() == fsStayOnTop;
+    const bool transient = onTop && Secondary();
     if (style == bsToolWindow || style == bsSizeToolWin)
         flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     else if (style == bsDialog)
         flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    else if (transient && style != bsNone) {
+        // A secondary window of the guide: minimised and restored with the main window, so no
+        // minimise box of its own; placed over the main window where the system places it.
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                | Qt::CustomizeWindowHint;
+        if (style == bsSizeable && (FForm->BorderIcons() & biMaximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     else if (style == bsNone)
         flags = Qt::Window | Qt::FramelessWindowHint;
     else {
@@ -57,7 +82,7 @@ void TFormWindow::SyncFlags()
         if (FForm->BorderIcons() & biMaximize)
             flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (FForm->FormStyle() == fsStayOnTop)
+    if (onTop && !transient)
         flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();
@@ -86,7 +111,7 @@ void TFormWindow::SyncMenuNow()
 
 void TFormWindow::LayoutChildren()
 {
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     FMenuBar->setGeometry(0, 0, FForm->ClientWidth(), menu);
     FClient->setGeometry(0, menu, std::max(0, FForm->ClientWidth()), std::max(0, FForm->ClientHeight()));
 }
@@ -94,7 +119,7 @@ void TFormWindow::LayoutChildren()
 void TFormWindow::SyncGeometry()
 {
     FSyncing = true;
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int w = std::max(1, FForm->ClientWidth());
     const int h = std::max(1, FForm->ClientHeight() + menu);
     const TSizeConstraints& c = FForm->Constraints();
@@ -118,6 +143,60 @@ void TFormWindow::SyncGeometry()
     FSyncing = false;
 }
 
+void TFormWindow::AttachToMainWindow()
+{
+    if (FForm->FormStyle() != fsStayOnTop || !Secondary())
+        return;
+    auto* main = dynamic_cast<TQtHandle*>(Application->MainForm()->Handle());
+    QWidget* mainWindow = main != nullptr ? main->Widget() : nullptr;
+    if (mainWindow == nullptr)
+        return;
+    mainWindow->winId();
+    winId();
+    if (windowHandle()->transientParent() != mainWindow->windowHandle())
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
+void TFormWindow::ReportFrame()
+{
+    if (!gFeedback || !isVisible() || isMinimized())
+        return;
+    const QRect outer = frameGeometry(), inner = geometry();
+    const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom()};
+    // Until the window manager has framed a framed window, Qt knows no frame at all.
+    if (frame == TFrameExtents{} && FForm->BorderStyle() != bsNone && !windowHandle()->isExposed())
+        return;
+    const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
+    FSyncing = true;
+    Guarded([&] { FForm->FrameReported(frame, menuBar); });
+    FSyncing = false;
+    LayoutChildren();
+}
+
+void TFormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!gFeedback)
+        return;
+    if (!FPaintedAhead) {
+        FPaintedAhead = true;
+        for (QWidget* child : findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
+                control->PaintAhead();
+    }
+    QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
+    // Some window managers set the frame's extents a little after mapping.
+    QTimer::singleShot(150, this, [this] { ReportFrame(); });
+}
+
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FClient && event->type() == QEvent::Leave && gFeedback)
+        FLeaveWatch->ClientLeft();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -128,6 +207,11 @@ void TFormWindow::changeEvent(QEvent* event)
 {
     // Told after the events already waiting, so that a newly shown window paints before its
     // activation handlers run; the state is read when it is told.
+    // A tool window has no maximised state; a window manager that maximises it anyway (openbox
+    // offers it to every resizable window) gets it back at its own place and size.
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && ToolWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { showNormal(); SyncGeometry(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::ActivationChange)
         QMetaObject::invokeMethod(
             this, [this] { Guarded([&] { FForm->WindowActivated(isActiveWindow()); }); }, Qt::QueuedConnection);
@@ -137,27 +221,29 @@ void TFormWindow::changeEvent(QEvent* event)
 void TFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (FSyncing || !gFeedback || !event->spontaneous())
+    if (FSyncing || !gFeedback || !event->spontaneous() || (isMaximized() && ToolWindow()))
         return;
     // Until the window manager has placed it, the model's position is only a default.
     FSystemPlaced = true;
     const QPoint p = pos();
     Guarded([&] { FForm->SetBounds(p.x(), p.y(), FForm->Width(), FForm->Height()); });
+    ReportFrame();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (FSyncing || !gFeedback || !event->spontaneous()) {
+    if (FSyncing || !gFeedback || !event->spontaneous() || (isMaximized() && ToolWindow())) {
         LayoutChildren();
         return;
     }
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int frameW = FForm->Width() - FForm->ClientWidth();
     const int frameH = FForm->Height() - FForm->ClientHeight();
     Guarded([&] {
         FForm->SetBounds(FForm->Left(), FForm->Top(), width() + frameW, height() - menu + frameH);
     });
+    ReportFrame();
     LayoutChildren();
 }
 
@@ -196,6 +282,7 @@ public:
             w->hide();
             return;
         }
+        w->AttachToMainWindow();
         if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible())
             w->showMaximized();
         else

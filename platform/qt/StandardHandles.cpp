@@ -17,7 +17,6 @@
 
 namespace {
 
-
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -46,6 +45,8 @@ public:
         const bool editable = FCombo->Style() != csDropDownList;
         if (box->isEditable() != editable) {
             box->setEditable(editable);
+            // The items are the control's: Enter in the text field never makes the typed text one.
+            box->setInsertPolicy(QComboBox::NoInsert);
             if (editable)
                 QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
                     Guarded([&] { FCombo->UserEdited(text.toStdString()); });

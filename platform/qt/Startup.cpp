@@ -9,6 +9,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
 #include "platform/graphics/TextRendering.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -36,6 +37,7 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     }
     gApp = std::make_unique<QApplication>(argc, argv);
     SetOsServices(QtOsServices());
+    InstallFontMapping();
     // Loading the font database is the toolkit's slowest first step; do it now, while anything the
     // caller started meanwhile runs on.
     MeasureTextHeight(TFont());
