@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core)
+          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
+          fonts-liberation2 qt6-gtk-platformtheme python3)
 
 install_missing() {
     local missing=()

@@ -205,13 +205,25 @@ void TFormWindow::closeEvent(QCloseEvent* event)
 
 void TFormWindow::changeEvent(QEvent* event)
 {
-    // Told after the events already waiting, so that a newly shown window paints before its
-    // activation handlers run; the state is read when it is told.
     // A tool window has no maximised state; a window manager that maximises it anyway (openbox
-    // offers it to every resizable window) gets it back at its own place and size.
+    // offers it to every resizable window) gets it back at its own place and size, which the model
+    // still holds.
     if (event->type() == QEvent::WindowStateChange && isMaximized() && ToolWindow())
         QMetaObject::invokeMethod(
-            this, [this] { showNormal(); SyncGeometry(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                FRestoring = true;
+                showNormal();
+                // Once the window manager has framed it anew: until then Qt places it by the
+                // maximised window's frame.
+                QTimer::singleShot(150, this, [this] {
+                    FRestoring = false;
+                    SyncGeometry();
+                });
+            },
+            Qt::QueuedConnection);
+    // Told after the events already waiting, so that a newly shown window paints before its
+    // activation handlers run; the state is read when it is told.
     if (event->type() == QEvent::ActivationChange)
         QMetaObject::invokeMethod(
             this, [this] { Guarded([&] { FForm->WindowActivated(isActiveWindow()); }); }, Qt::QueuedConnection);
@@ -221,28 +233,39 @@ void TFormWindow::changeEvent(QEvent* event)
 void TFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (FSyncing || !gFeedback || !event->spontaneous() || (isMaximized() && ToolWindow()))
+    if (FSyncing || !gFeedback || !event->spontaneous())
         return;
-    // Until the window manager has placed it, the model's position is only a default.
-    FSystemPlaced = true;
-    const QPoint p = pos();
-    Guarded([&] { FForm->SetBounds(p.x(), p.y(), FForm->Width(), FForm->Height()); });
-    ReportFrame();
+    // A tool window's maximised state may be announced after its new geometry: look once the
+    // window system's events have been handled.
+    if (ToolWindow())
+        QMetaObject::invokeMethod(this, [this] { TakeWindowGeometry(); }, Qt::QueuedConnection);
+    else
+        TakeWindowGeometry();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (FSyncing || !gFeedback || !event->spontaneous() || (isMaximized() && ToolWindow())) {
-        LayoutChildren();
+    LayoutChildren();
+    if (FSyncing || !gFeedback || !event->spontaneous())
         return;
-    }
+    if (ToolWindow())
+        QMetaObject::invokeMethod(this, [this] { TakeWindowGeometry(); }, Qt::QueuedConnection);
+    else
+        TakeWindowGeometry();
+}
+
+void TFormWindow::TakeWindowGeometry()
+{
+    if (!isVisible() || FRestoring || (isMaximized() && ToolWindow()))
+        return;
+    // Until the window manager has placed it, the model's position is only a default.
+    FSystemPlaced = true;
+    const QPoint p = pos();
     const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int frameW = FForm->Width() - FForm->ClientWidth();
     const int frameH = FForm->Height() - FForm->ClientHeight();
-    Guarded([&] {
-        FForm->SetBounds(FForm->Left(), FForm->Top(), width() + frameW, height() - menu + frameH);
-    });
+    Guarded([&] { FForm->SetBounds(p.x(), p.y(), width() + frameW, height() - menu + frameH); });
     ReportFrame();
     LayoutChildren();
 }

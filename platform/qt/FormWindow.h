@@ -39,6 +39,8 @@ private:
     void LayoutChildren();
     bool Secondary() const;
     bool ToolWindow() const;
+    // The window's place and size, as the window manager or the user left them, into the model.
+    void TakeWindowGeometry();
 
     TForm* FForm;
     QMenuBar* FMenuBar;
@@ -49,4 +51,5 @@ private:
     bool FMenuPending = false;
     bool FSystemPlaced = false;
     bool FPaintedAhead = false;
+    bool FRestoring = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Memo.h"
+#include "platform/qt/ComboBoxStyle.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
@@ -29,6 +30,7 @@ public:
     {
         QComboBox* box = Box();
         box->setFocusPolicy(Qt::StrongFocus);
+        box->setStyle(ComboBoxStyle());
         QObject::connect(box, qOverload<int>(&QComboBox::activated), box,
                          [this](int index) { Guarded([&] { FCombo->UserSelected(index); }); });
         SyncState();
