@@ -60,6 +60,25 @@ import -window root -crop "300x14+$mainx+$((mainy + 3))" "$out/desktop-$look-men
 runs=$(python3 "$(dirname "$0")/text_runs.py" "$out/desktop-$look-menubar.png")
 [ "$runs" -ge 3 ] || fail "the menu bar shows $runs titles, not File, Settings and Help"
 
+# Help > Technical Support: transient for the main window, placed by the window manager over the
+# main window and clear of its menu bar.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+h
+sleep 0.4
+xdotool key t
+support=$(timeout 10 xdotool search --sync --onlyvisible --name '^Technical Support$' | head -1) \
+    || fail "Help > Technical Support did not open the support window"
+xprop -id "$support" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
+    || fail "the support window is not transient for the main window"
+eval "$(xprop -id "$support" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
+geometry "$support"
+[ $((Y - ft)) -ge $((mainy + 20)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
+for _ in $(seq 5); do
+    xdotool windowactivate --sync "$support" key --clearmodifiers alt+F4 2>/dev/null && break
+    sleep 0.5
+done
+wait_closed '^Technical Support$' "the support window did not close"
+
 # Where the photograph lies (centred by the window's outer size, found in the screenshot).
 geometry "$window"
 read -r boardx boardy < <(python3 "$(dirname "$0")/board_origin.py" "$out/desktop-$look-main.png" "$X" "$Y" "$W" "$H") \
