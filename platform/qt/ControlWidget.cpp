@@ -35,7 +35,12 @@ TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(
 
 void TControlWidget::paintEvent(QPaintEvent*)
 {
-    Guarded([&] { FControl->PaintTo(FSurface); });
+    // The surface painted ahead still holds while nothing asked for a repaint since.
+    const bool ahead = FPaintedAhead && FControl->RepaintRequests() == FAheadRequests
+                       && FSurface.Width() == width() && FSurface.Height() == height();
+    FPaintedAhead = false;
+    if (!ahead)
+        Guarded([&] { FControl->PaintTo(FSurface); });
     QPainter painter(this);
     painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
 }
@@ -43,6 +48,8 @@ void TControlWidget::paintEvent(QPaintEvent*)
 void TControlWidget::PaintAhead()
 {
     Guarded([&] { FControl->PaintTo(FSurface); });
+    FPaintedAhead = true;
+    FAheadRequests = FControl->RepaintRequests();
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* event)

@@ -30,4 +30,6 @@ protected:
 private:
     TWinControl* FControl;
     TBitmap FSurface;
+    bool FPaintedAhead = false;
+    int FAheadRequests = 0;
 };
