@@ -56,11 +56,29 @@ void TForm::FrameReported(const TFrameExtents& frame, int menuBarHeight)
 {
     if (FFrameKnown && frame == FFrame && menuBarHeight == FMenuBarHeight)
         return;
+    Reframe(frame, true, menuBarHeight);
+}
+
+void TForm::MenuBarMeasured(int menuBarHeight)
+{
+    if (menuBarHeight != FMenuBarHeight)
+        Reframe(Frame(), FFrameKnown, menuBarHeight);
+}
+
+void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
+{
     const int clientW = ClientWidth(), clientH = ClientHeight();
     const int oldW = Width(), oldH = Height();
     FFrame = frame;
-    FFrameKnown = true;
+    FFrameKnown = known;
     FMenuBarHeight = menuBarHeight;
+    // A maximised window keeps the outer size the screen gives it; any other keeps its client area.
+    if (FWindowState == wsMaximized) {
+        ClientResized(clientW, clientH);
+        if (Handle())
+            Handle()->SyncBounds();
+        return;
+    }
     const int w = clientW + frame.Width();
     const int h = clientH + frame.Height() + (HasMenuBar() ? menuBarHeight : 0);
     TSizeConstraints& c = Constraints();

@@ -65,6 +65,8 @@ public:
     // The realisation reports the real frame and menu bar: the client area keeps its size, the outer
     // size (and the size constraints, which are outer sizes) follow.
     void FrameReported(const TFrameExtents& frame, int menuBarHeight);
+    // The menu bar measured before the window manager has framed the window.
+    void MenuBarMeasured(int menuBarHeight);
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
@@ -118,6 +120,7 @@ protected:
 
 private:
     void ApplyPlacement();
+    void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;

@@ -161,15 +161,20 @@ void TFormWindow::ReportFrame()
 {
     if (!gFeedback || !isVisible() || isMinimized())
         return;
+    const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
     const QRect outer = frameGeometry(), inner = geometry();
     const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                               outer.bottom() - inner.bottom()};
     // Until the window manager has framed a framed window, Qt knows no frame at all.
-    if (frame == TFrameExtents{} && FForm->BorderStyle() != bsNone && !windowHandle()->isExposed())
-        return;
-    const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
+    const bool framed = frame != TFrameExtents{} || FForm->BorderStyle() == bsNone
+                        || (windowHandle() != nullptr && windowHandle()->isExposed());
     FSyncing = true;
-    Guarded([&] { FForm->FrameReported(frame, menuBar); });
+    Guarded([&] {
+        if (framed)
+            FForm->FrameReported(frame, menuBar);
+        else
+            FForm->MenuBarMeasured(menuBar);
+    });
     FSyncing = false;
     LayoutChildren();
 }
@@ -179,6 +184,8 @@ void TFormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!gFeedback)
         return;
+    // The menu bar's real height (and the frame, where already known) before the first paint.
+    ReportFrame();
     if (!FPaintedAhead) {
         FPaintedAhead = true;
         for (QWidget* child : findChildren<QWidget*>())

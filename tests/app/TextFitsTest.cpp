@@ -73,9 +73,11 @@ TEST_F(TextFits, EveryStoredTextFitsItsControl)
     std::vector<TLabel*> labels;
     CollectLabels(form.get(), labels);
     EXPECT_GE(labels.size(), 5u);
-    for (TLabel* label : labels)
-        if (!label->AutoSize() && !label->WordWrap())
-            EXPECT_LE(MeasureTextWidth(label->Font(), label->Caption()), label->Width()) << label->Name();
+    for (TLabel* label : labels) {
+        if (label->AutoSize() || label->WordWrap())
+            continue; // these grow to fit
+        EXPECT_LE(MeasureTextWidth(label->Font(), label->Caption()), label->Width()) << label->Name();
+    }
 }
 
 } // namespace
