@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
           libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
-          dpkg-dev lintian appstream desktop-file-utils man-db)
+          dpkg-dev lintian appstream desktop-file-utils man-db
+          fonts-liberation2 qt6-gtk-platformtheme python3)
 
 install_missing() {
     local missing=()

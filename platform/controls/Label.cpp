@@ -67,6 +67,7 @@ void TLabel::Paint()
     }
     canvas.Brush().Style = bsClear;
     canvas.Font().Assign(Font());
+    canvas.Font().Color = ReadableOn(Font().Color, Color());
     int x = 0;
     const int w = canvas.TextWidth(Caption());
     if (FAlignment == taCenter)

@@ -28,13 +28,12 @@ TForm::~TForm()
 
 int TForm::ClientWidth() const
 {
-    return Width() - 2 * FrameMetrics(FBorderStyle).Border;
+    return Width() - Frame().Width();
 }
 
 int TForm::ClientHeight() const
 {
-    const TFrameMetrics m = FrameMetrics(FBorderStyle);
-    return Height() - 2 * m.Border - m.Caption - (HasMenuBar() ? kMenuBarHeight : 0);
+    return Height() - Frame().Height() - (HasMenuBar() ? FMenuBarHeight : 0);
 }
 
 void TForm::SetClientWidth(int v)
@@ -49,8 +48,49 @@ void TForm::SetClientHeight(int v)
 
 TPoint TForm::ClientOrigin() const
 {
-    const TFrameMetrics m = FrameMetrics(FBorderStyle);
-    return {m.Border, m.Border + m.Caption + (HasMenuBar() ? kMenuBarHeight : 0)};
+    const TFrameExtents frame = Frame();
+    return {frame.Left, frame.Top + (HasMenuBar() ? FMenuBarHeight : 0)};
+}
+
+void TForm::FrameReported(const TFrameExtents& frame, int menuBarHeight)
+{
+    if (FFrameKnown && frame == FFrame && menuBarHeight == FMenuBarHeight)
+        return;
+    Reframe(frame, true, menuBarHeight);
+}
+
+void TForm::MenuBarMeasured(int menuBarHeight)
+{
+    if (menuBarHeight != FMenuBarHeight)
+        Reframe(Frame(), FFrameKnown, menuBarHeight);
+}
+
+void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
+{
+    const int clientW = ClientWidth(), clientH = ClientHeight();
+    const int oldW = Width(), oldH = Height();
+    FFrame = frame;
+    FFrameKnown = known;
+    FMenuBarHeight = menuBarHeight;
+    // A maximised window keeps the outer size the screen gives it; any other keeps its client area.
+    if (FWindowState == wsMaximized) {
+        ClientResized(clientW, clientH);
+        if (Handle())
+            Handle()->SyncBounds();
+        return;
+    }
+    const int w = clientW + frame.Width();
+    const int h = clientH + frame.Height() + (HasMenuBar() ? menuBarHeight : 0);
+    TSizeConstraints& c = Constraints();
+    const auto shift = [](int& limit, int by) {
+        if (limit > 0)
+            limit = std::max(1, limit + by);
+    };
+    shift(c.MinWidth, w - oldW);
+    shift(c.MaxWidth, w - oldW);
+    shift(c.MinHeight, h - oldH);
+    shift(c.MaxHeight, h - oldH);
+    SetBounds(Left(), Top(), w, h);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
@@ -59,6 +99,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
         return;
     const int oldW = ClientWidth(), oldH = ClientHeight();
     FBorderStyle = style;
+    FFrameKnown = false; // the window manager draws another frame now
     ClientResized(oldW, oldH);
     if (Handle())
         Handle()->SyncState();
@@ -108,7 +149,7 @@ void TForm::MenuChanged()
     const bool bar = HasMenuBar();
     if (bar != FMenuBarShown) {
         FMenuBarShown = bar;
-        ClientResized(ClientWidth(), ClientHeight() + (bar ? kMenuBarHeight : -kMenuBarHeight));
+        ClientResized(ClientWidth(), ClientHeight() + (bar ? FMenuBarHeight : -FMenuBarHeight));
     }
     if (Handle())
         Handle()->SyncState();

@@ -4,6 +4,7 @@
 
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/WinControl.h"
+#include "platform/forms/FrameModel.h"
 
 class TMainMenu;
 class TButton;
@@ -57,6 +58,16 @@ public:
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int v) { FTextHeight = v; }
 
+    // The frame around the client area: the window manager's real one once reported, until then the
+    // one described for the border style. The menu bar's height likewise.
+    TFrameExtents Frame() const { return FFrameKnown ? FFrame : DescribedFrame(FBorderStyle); }
+    int MenuBarHeight() const { return FMenuBarHeight; }
+    // The realisation reports the real frame and menu bar: the client area keeps its size, the outer
+    // size (and the size constraints, which are outer sizes) follow.
+    void FrameReported(const TFrameExtents& frame, int menuBarHeight);
+    // The menu bar measured before the window manager has framed the window.
+    void MenuBarMeasured(int menuBarHeight);
+
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
     // The menu bar takes client height only when it shows items.
@@ -109,6 +120,7 @@ protected:
 
 private:
     void ApplyPlacement();
+    void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -119,6 +131,9 @@ private:
     bool FKeyPreview = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
+    TFrameExtents FFrame;
+    bool FFrameKnown = false;
+    int FMenuBarHeight = kDescribedMenuBarHeight;
     TMainMenu* FMenu = nullptr;
     TWinControl* FActiveControl = nullptr;
     bool FActive = false;

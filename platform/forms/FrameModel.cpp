@@ -1,19 +1,28 @@
 #include "platform/forms/FrameModel.h"
 
-TFrameMetrics FrameMetrics(TFormBorderStyle style)
+namespace {
+
+TFrameExtents Classic(int border, int caption)
+{
+    return {border, border + caption, border, border};
+}
+
+} // namespace
+
+TFrameExtents DescribedFrame(TFormBorderStyle style)
 {
     switch (style) {
     case bsNone:
-        return {0, 0};
+        return Classic(0, 0);
     case bsSingle:
     case bsDialog:
-        return {3, 19};
+        return Classic(3, 19);
     case bsSizeable:
-        return {4, 19};
+        return Classic(4, 19);
     case bsToolWindow:
-        return {3, 16};
+        return Classic(3, 16);
     case bsSizeToolWin:
-        return {4, 16};
+        return Classic(4, 16);
     }
-    return {4, 19};
+    return Classic(4, 19);
 }

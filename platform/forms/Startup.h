@@ -6,6 +6,5 @@
 // the user chose a platform, since popups need real window positions. Returns false, with a one-line
 // reason, when no display can be used.
 bool InitializeApplication(int& argc, char** argv, std::string& error);
-void SetApplicationIcon(const std::string& resourcePath);
 // Destroys the application's windows and components while the toolkit still runs, then the toolkit.
 void FinalizeApplication();

@@ -1,11 +1,13 @@
 #include "platform/graphics/Color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
-// One fixed scheme, so drawings are the same on every desktop.
-constexpr std::array<TColor, 25> kSystemColors = {
+// The classic scheme, until the desktop's palette replaces it.
+constexpr std::array<TColor, 25> kClassicColors = {
     RGB(200, 200, 200), // scroll bar
     RGB(0, 0, 0),       // desktop background
     RGB(153, 180, 209), // active caption
@@ -33,18 +35,54 @@ constexpr std::array<TColor, 25> kSystemColors = {
     RGB(255, 255, 225), // tooltip background
 };
 
+std::array<TColor, 25> gSystemColors = kClassicColors;
+
+// Relative luminance as the web's contrast rules define it.
+double Luminance(TColor c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+
+double Contrast(TColor a, TColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
+
+void SetSystemColors(const std::array<TColor, 25>& colors)
+{
+    gSystemColors = colors;
+}
+
+void ResetSystemColors()
+{
+    gSystemColors = kClassicColors;
+}
+
+TColor ReadableOn(TColor text, TColor background)
+{
+    const TColor t = ColorToRGB(text), b = ColorToRGB(background);
+    if (Contrast(t, b) >= 3.0)
+        return text;
+    return Contrast(clBlack, b) >= Contrast(clWhite, b) ? clBlack : clWhite;
+}
 
 TColor ColorToRGB(TColor color)
 {
     if (color < 0) {
         const uint32_t index = static_cast<uint32_t>(color) & 0xFFu;
-        return index < kSystemColors.size() ? kSystemColors[index] : clBlack;
+        return index < gSystemColors.size() ? gSystemColors[index] : clBlack;
     }
     if (color == clNone)
         return clBlack;
     if (color == clDefault)
-        return kSystemColors[5];
+        return gSystemColors[5];
     return color & 0xFFFFFF;
 }
 

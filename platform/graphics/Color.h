@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -63,6 +65,15 @@ constexpr TColor clInfoBk = SystemColor(24);
 // Resolves system colours through the one table; plain colours come back unchanged (without the
 // top byte). clNone and clDefault resolve to black and the window colour.
 TColor ColorToRGB(TColor color);
+
+// The desktop's colours for the system colour indexes (0 to 24), as the running style's palette
+// gives them; until set (and in tests) one fixed classic scheme stands.
+void SetSystemColors(const std::array<TColor, 25>& colors);
+void ResetSystemColors();
+
+// A text colour that can be read on the background: the text's own colour, unless the two are too
+// alike (as an explicit black on a dark desktop's window colour), then black or white.
+TColor ReadableOn(TColor text, TColor background);
 
 // The 32-bit pixel of a bitmap row for a colour: 0xFFRRGGBB, as the toolkit's RGB32 images hold it.
 uint32_t ColorToPixel(TColor color);

@@ -24,7 +24,6 @@ TMouseButton ButtonOf(const QMouseEvent* event)
     }
 }
 
-
 } // namespace
 
 TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control)
@@ -36,9 +35,21 @@ TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(
 
 void TControlWidget::paintEvent(QPaintEvent*)
 {
-    Guarded([&] { FControl->PaintTo(FSurface); });
+    // The surface painted ahead still holds while nothing asked for a repaint since.
+    const bool ahead = FPaintedAhead && FControl->RepaintRequests() == FAheadRequests
+                       && FSurface.Width() == width() && FSurface.Height() == height();
+    FPaintedAhead = false;
+    if (!ahead)
+        Guarded([&] { FControl->PaintTo(FSurface); });
     QPainter painter(this);
     painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
+}
+
+void TControlWidget::PaintAhead()
+{
+    Guarded([&] { FControl->PaintTo(FSurface); });
+    FPaintedAhead = true;
+    FAheadRequests = FControl->RepaintRequests();
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* event)

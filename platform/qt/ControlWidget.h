@@ -14,6 +14,9 @@ public:
     TControlWidget(TWinControl* control, QWidget* parent);
 
     const TBitmap& Surface() const { return FSurface; }
+    // Paints the control off-screen once before its window first reaches the screen, so that what
+    // the control does in its first paint (a board image centring itself) is done by the first frame.
+    void PaintAhead();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +30,6 @@ protected:
 private:
     TWinControl* FControl;
     TBitmap FSurface;
+    bool FPaintedAhead = false;
+    int FAheadRequests = 0;
 };

@@ -5,49 +5,20 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
+#include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {
 
 bool gFeedback = true;
-
-
-void AddItems(QWidget* menu, TMenuItem* parent)
-{
-    for (int i = 0; i < parent->Count(); ++i) {
-        TMenuItem* item = parent->Items(i);
-        if (!item->Visible())
-            continue;
-        if (item->Caption() == "-") {
-            if (auto* m = qobject_cast<QMenu*>(menu))
-                m->addSeparator();
-            continue;
-        }
-        QString caption = QString::fromStdString(item->Caption());
-        if (item->Count() > 0) {
-            QMenu* sub = new QMenu(caption, menu);
-            AddItems(sub, item);
-            if (auto* bar = qobject_cast<QMenuBar*>(menu))
-                bar->addMenu(sub);
-            else
-                static_cast<QMenu*>(menu)->addMenu(sub);
-            continue;
-        }
-        QAction* action = new QAction(caption, menu);
-        action->setCheckable(item->Checked());
-        action->setChecked(item->Checked());
-        action->setEnabled(item->Enabled());
-        QObject::connect(action, &QAction::triggered, [item] { Guarded([&] { item->Click(); }); });
-        menu->addAction(action);
-    }
-}
 
 } // namespace
 
@@ -61,24 +32,47 @@ bool WindowSystemFeedback()
     return gFeedback;
 }
 
-TFormWindow::TFormWindow(TForm* form) : QWidget(nullptr), FForm(form)
+TFormWindow::TFormWindow(TForm* form)
+    : QWidget(nullptr), FForm(form), FMenuBar(new QMenuBar(this)), FMenuSync(FMenuBar)
 {
-    FMenuBar = new QMenuBar(this);
     FMenuBar->setNativeMenuBar(false);
     FClient = new TControlWidget(form, this);
+    FLeaveWatch = new TFrameLeaveWatch(this, FClient, [this] { Guarded([&] { FForm->MouseLeft(); }); });
+    FClient->installEventFilter(this);
     SyncFlags();
     SyncMenuNow();
     setWindowTitle(QString::fromStdString(form->Caption()));
+}
+
+bool TFormWindow::Secondary() const
+{
+    return Application != nullptr && Application->MainForm() != nullptr && Application->MainForm() != FForm;
+}
+
+bool TFormWindow::ToolWindow() const
+{
+    return FForm->BorderStyle() == bsToolWindow || FForm->BorderStyle() == bsSizeToolWin;
 }
 
 void TFormWindow::SyncFlags()
 {
     Qt::WindowFlags flags = Qt::Window;
     const TFormBorderStyle style = FForm->BorderStyle();
+    // On top of the guide's own main window, as a window transient for it, never above other programs.
+    const bool onTop = FForm->FormStyle() == fsStayOnTop;
+    const bool transient = onTop && Secondary();
     if (style == bsToolWindow || style == bsSizeToolWin)
         flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     else if (style == bsDialog)
         flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    else if (transient && style != bsNone) {
+        // A secondary window of the guide: minimised and restored with the main window, so no
+        // minimise box of its own; placed over the main window where the system places it.
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                | Qt::CustomizeWindowHint;
+        if (style == bsSizeable && (FForm->BorderIcons() & biMaximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     else if (style == bsNone)
         flags = Qt::Window | Qt::FramelessWindowHint;
     else {
@@ -88,7 +82,7 @@ void TFormWindow::SyncFlags()
         if (FForm->BorderIcons() & biMaximize)
             flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (FForm->FormStyle() == fsStayOnTop)
+    if (onTop && !transient)
         flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();
@@ -110,17 +104,14 @@ void TFormWindow::SyncMenu()
 void TFormWindow::SyncMenuNow()
 {
     FMenuPending = false;
-    FMenuBar->clear();
-    TMainMenu* menu = FForm->Menu();
-    if (menu != nullptr)
-        AddItems(FMenuBar, menu->Items());
+    FMenuSync.Sync(FForm->Menu());
     FMenuBar->setVisible(FForm->HasMenuBar());
     LayoutChildren();
 }
 
 void TFormWindow::LayoutChildren()
 {
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     FMenuBar->setGeometry(0, 0, FForm->ClientWidth(), menu);
     FClient->setGeometry(0, menu, std::max(0, FForm->ClientWidth()), std::max(0, FForm->ClientHeight()));
 }
@@ -128,7 +119,7 @@ void TFormWindow::LayoutChildren()
 void TFormWindow::SyncGeometry()
 {
     FSyncing = true;
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int w = std::max(1, FForm->ClientWidth());
     const int h = std::max(1, FForm->ClientHeight() + menu);
     const TSizeConstraints& c = FForm->Constraints();
@@ -152,6 +143,67 @@ void TFormWindow::SyncGeometry()
     FSyncing = false;
 }
 
+void TFormWindow::AttachToMainWindow()
+{
+    if (FForm->FormStyle() != fsStayOnTop || !Secondary())
+        return;
+    auto* main = dynamic_cast<TQtHandle*>(Application->MainForm()->Handle());
+    QWidget* mainWindow = main != nullptr ? main->Widget() : nullptr;
+    if (mainWindow == nullptr)
+        return;
+    mainWindow->winId();
+    winId();
+    if (windowHandle()->transientParent() != mainWindow->windowHandle())
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
+void TFormWindow::ReportFrame()
+{
+    if (!gFeedback || !isVisible() || isMinimized())
+        return;
+    const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
+    const QRect outer = frameGeometry(), inner = geometry();
+    const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom()};
+    // Until the window manager has framed a framed window, Qt knows no frame at all.
+    const bool framed = frame != TFrameExtents{} || FForm->BorderStyle() == bsNone
+                        || (windowHandle() != nullptr && windowHandle()->isExposed());
+    FSyncing = true;
+    Guarded([&] {
+        if (framed)
+            FForm->FrameReported(frame, menuBar);
+        else
+            FForm->MenuBarMeasured(menuBar);
+    });
+    FSyncing = false;
+    LayoutChildren();
+}
+
+void TFormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!gFeedback)
+        return;
+    // The menu bar's real height (and the frame, where already known) before the first paint.
+    ReportFrame();
+    if (!FPaintedAhead) {
+        FPaintedAhead = true;
+        for (QWidget* child : findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
+                control->PaintAhead();
+    }
+    QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
+    // Some window managers set the frame's extents a little after mapping.
+    QTimer::singleShot(150, this, [this] { ReportFrame(); });
+}
+
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FClient && event->type() == QEvent::Leave && gFeedback)
+        FLeaveWatch->ClientLeft();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -160,6 +212,23 @@ void TFormWindow::closeEvent(QCloseEvent* event)
 
 void TFormWindow::changeEvent(QEvent* event)
 {
+    // A tool window has no maximised state; a window manager that maximises it anyway (openbox
+    // offers it to every resizable window) gets it back at its own place and size, which the model
+    // still holds.
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && ToolWindow())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FRestoring = true;
+                showNormal();
+                // Once the window manager has framed it anew: until then Qt places it by the
+                // maximised window's frame.
+                QTimer::singleShot(150, this, [this] {
+                    FRestoring = false;
+                    SyncGeometry();
+                });
+            },
+            Qt::QueuedConnection);
     // Told after the events already waiting, so that a newly shown window paints before its
     // activation handlers run; the state is read when it is told.
     if (event->type() == QEvent::ActivationChange)
@@ -173,25 +242,38 @@ void TFormWindow::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (FSyncing || !gFeedback || !event->spontaneous())
         return;
-    // Until the window manager has placed it, the model's position is only a default.
-    FSystemPlaced = true;
-    const QPoint p = pos();
-    Guarded([&] { FForm->SetBounds(p.x(), p.y(), FForm->Width(), FForm->Height()); });
+    // A tool window's maximised state may be announced after its new geometry: look once the
+    // window system's events have been handled.
+    if (ToolWindow())
+        QMetaObject::invokeMethod(this, [this] { TakeWindowGeometry(); }, Qt::QueuedConnection);
+    else
+        TakeWindowGeometry();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (FSyncing || !gFeedback || !event->spontaneous()) {
-        LayoutChildren();
+    LayoutChildren();
+    if (FSyncing || !gFeedback || !event->spontaneous())
         return;
-    }
-    const int menu = FForm->HasMenuBar() ? kMenuBarHeight : 0;
+    if (ToolWindow())
+        QMetaObject::invokeMethod(this, [this] { TakeWindowGeometry(); }, Qt::QueuedConnection);
+    else
+        TakeWindowGeometry();
+}
+
+void TFormWindow::TakeWindowGeometry()
+{
+    if (!isVisible() || FRestoring || (isMaximized() && ToolWindow()))
+        return;
+    // Until the window manager has placed it, the model's position is only a default.
+    FSystemPlaced = true;
+    const QPoint p = pos();
+    const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int frameW = FForm->Width() - FForm->ClientWidth();
     const int frameH = FForm->Height() - FForm->ClientHeight();
-    Guarded([&] {
-        FForm->SetBounds(FForm->Left(), FForm->Top(), width() + frameW, height() - menu + frameH);
-    });
+    Guarded([&] { FForm->SetBounds(p.x(), p.y(), width() + frameW, height() - menu + frameH); });
+    ReportFrame();
     LayoutChildren();
 }
 
@@ -230,6 +312,7 @@ public:
             w->hide();
             return;
         }
+        w->AttachToMainWindow();
         if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible())
             w->showMaximized();
         else

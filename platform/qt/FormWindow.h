@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include "platform/qt/MenuBarSync.h"
+
 class QMenuBar;
 class TForm;
 class TControlWidget;
+class TFrameLeaveWatch;
 
 // The top-level window of a form: the menu bar above the client area. The window's place and
 // size follow the model; what the window manager or the user does comes back as the form's events.
@@ -18,6 +21,10 @@ public:
     void SyncFlags();
     void SyncMenu();
     void SyncMenuNow();
+    // Makes a secondary window transient for the main window before it is mapped.
+    void AttachToMainWindow();
+    // Tells the form the real frame and menu bar height once the window manager has framed it.
+    void ReportFrame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,14 +32,24 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LayoutChildren();
+    bool Secondary() const;
+    bool ToolWindow() const;
+    // The window's place and size, as the window manager or the user left them, into the model.
+    void TakeWindowGeometry();
 
     TForm* FForm;
     QMenuBar* FMenuBar;
+    TMenuBarSync FMenuSync;
     TControlWidget* FClient;
+    TFrameLeaveWatch* FLeaveWatch;
     bool FSyncing = false;
     bool FMenuPending = false;
     bool FSystemPlaced = false;
+    bool FPaintedAhead = false;
+    bool FRestoring = false;
 };

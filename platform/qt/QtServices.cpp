@@ -10,6 +10,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/TextRendering.h"
 #include "platform/forms/Form.h"
 #include "platform/os/OsServices.h"
 #include "platform/forms/UtilityWindow.h"
@@ -36,7 +37,7 @@ public:
         const QRect r = s->availableGeometry();
         return Bounds(r.x(), r.y(), r.width(), r.height());
     }
-    int FontTextHeight(const TFont& font) override { return QFontMetrics(ToQFont(font)).height(); }
+    int FontTextHeight(const TFont& font) override { return MeasureTextHeight(font); }
 };
 
 class TQtCursor : public ICursorService {

@@ -37,6 +37,9 @@ public:
         const TColor rgb = ColorToRGB(FRich->Color());
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        // Text without a colour of its own takes the desktop's, unless that cannot be read here.
+        const TColor text = ColorToRGB(ReadableOn(clWindowText, FRich->Color()));
+        palette.setColor(QPalette::Text, QColor(GetRValue(text), GetGValue(text), GetBValue(text)));
         edit->setPalette(palette);
         if (FShownVersion != FRich->DocumentVersion() || !FShownOnce) {
             FShownOnce = true;

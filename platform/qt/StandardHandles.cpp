@@ -11,12 +11,12 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Memo.h"
+#include "platform/qt/ComboBoxStyle.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
 
 namespace {
-
 
 QString Q(const std::string& s)
 {
@@ -30,6 +30,7 @@ public:
     {
         QComboBox* box = Box();
         box->setFocusPolicy(Qt::StrongFocus);
+        box->setStyle(ComboBoxStyle());
         QObject::connect(box, qOverload<int>(&QComboBox::activated), box,
                          [this](int index) { Guarded([&] { FCombo->UserSelected(index); }); });
         SyncState();
@@ -46,6 +47,8 @@ public:
         const bool editable = FCombo->Style() != csDropDownList;
         if (box->isEditable() != editable) {
             box->setEditable(editable);
+            // The items are the control's: Enter in the text field never makes the typed text one.
+            box->setInsertPolicy(QComboBox::NoInsert);
             if (editable)
                 QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
                     Guarded([&] { FCombo->UserEdited(text.toStdString()); });

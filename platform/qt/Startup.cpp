@@ -9,6 +9,9 @@
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
 #include "platform/graphics/TextRendering.h"
+#include "platform/qt/DesktopPalette.h"
+#include "platform/qt/DisplayProbe.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -34,19 +37,19 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
             return false;
         }
     }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((platform == nullptr || std::string(platform) == "xcb") && !XDisplayAnswers(error))
+        return false;
     gApp = std::make_unique<QApplication>(argc, argv);
     SetOsServices(QtOsServices());
+    InstallFontMapping();
+    FollowDesktopPalette();
     // Loading the font database is the toolkit's slowest first step; do it now, while anything the
     // caller started meanwhile runs on.
     MeasureTextHeight(TFont());
     SetWindowSystemFeedback(true);
     TrackToolkitFocus();
     return true;
-}
-
-void SetApplicationIcon(const std::string& resourcePath)
-{
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
 
 void FinalizeApplication()

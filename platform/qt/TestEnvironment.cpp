@@ -5,6 +5,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/os/TestServices.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -19,6 +20,7 @@ void StartTestApplication(int& argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     gTestApplication = new QApplication(argc, argv);
     SetWindowSystemFeedback(false);
+    InstallFontMapping();
     TestServices().Install();
     TrackToolkitFocus();
 }

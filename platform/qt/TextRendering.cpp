@@ -1,6 +1,7 @@
 #include "platform/graphics/TextRendering.h"
 
 #include <QFontMetrics>
+#include <cmath>
 #include <QPainter>
 
 #include "platform/graphics/Bitmap.h"
@@ -30,7 +31,9 @@ int MeasureTextWidth(const TFont& font, std::string_view text)
 
 int MeasureTextHeight(const TFont& font)
 {
-    return QFontMetrics(ToQFont(font)).height();
+    // As the classic desktop measures a line: ascent and descent each rounded up.
+    const QFontMetricsF metrics(ToQFont(font));
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,

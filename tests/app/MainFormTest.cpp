@@ -73,7 +73,9 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
     EXPECT_EQ(boardChildren.back(), form->TermHighlightD2);
 
     EXPECT_EQ(form->Caption(), "Setup");
-    EXPECT_EQ(form->Color(), clWhite);
+    // The window colour: white on a classic desktop, the desktop's own on a dark one.
+    EXPECT_EQ(form->Color(), clWindow);
+    EXPECT_EQ(ColorToRGB(form->Color()), clWhite);
     EXPECT_EQ(form->Align(), alClient);
     EXPECT_EQ(form->WindowState(), wsMaximized);
     EXPECT_EQ(form->Menu(), form->MainMenu1);

@@ -21,7 +21,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 geometry "$window"
 absx=$X
 absy=$Y
-# The photograph is centred by the window's outer size (frame 4, caption 19, menu bar 20).
+# The photograph is centred by the window's outer size. These figures take the classic frame (4,
+# 19) and menu bar (20); the real ones differ by a few pixels, well inside a circle.
 boardx=$((absx + (WIDTH + 8 - 600) / 2))
 boardy=$((absy + 20 + (HEIGHT + 27 - 451) / 2))
 

@@ -15,7 +15,7 @@ export DISPLAY=:$number
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 trap 'kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
+openbox >>"$out/openbox.log" 2>&1 &
 wm=$!
 # The window manager must be running before the program maps its window, or nothing activates it.
 for _ in $(seq 100); do

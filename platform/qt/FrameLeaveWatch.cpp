@@ -1,0 +1,35 @@
+#include "platform/qt/FrameLeaveWatch.h"
+
+#include <QCursor>
+#include <QWidget>
+
+TFrameLeaveWatch::TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left)
+    : QObject(window), FWindow(window), FClient(client), FLeft(std::move(left))
+{
+    FTimer.setInterval(25);
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Check(); });
+}
+
+void TFrameLeaveWatch::ClientLeft()
+{
+    // Outside already: the leave just reported was the real one.
+    if (FWindow->isVisible() && FWindow->frameGeometry().contains(QCursor::pos()))
+        FTimer.start();
+}
+
+void TFrameLeaveWatch::Check()
+{
+    const QPoint cursor = QCursor::pos();
+    if (!FWindow->isVisible()) {
+        FTimer.stop();
+        return;
+    }
+    if (!FWindow->frameGeometry().contains(cursor)) {
+        FTimer.stop();
+        FLeft();
+        return;
+    }
+    const QPoint local = FClient->mapFromGlobal(cursor);
+    if (FClient->rect().contains(local) && FClient->childAt(local) == nullptr)
+        FTimer.stop(); // back on the client area, which reports its own enter and leave
+}

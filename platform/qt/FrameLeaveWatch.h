@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// Qt reports the mouse leaving a window's client area even when it only moved onto the window's
+// own frame or into one of its child widgets, and reports nothing more when it then leaves the
+// window. The watch follows the cursor from there and reports the leave once it is outside the
+// outer frame; it ends quietly when the cursor comes back onto the client area itself.
+class TFrameLeaveWatch : public QObject {
+public:
+    TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left);
+
+    // Called on the client area's leave.
+    void ClientLeft();
+    bool Watching() const { return FTimer.isActive(); }
+
+private:
+    void Check();
+
+    QWidget* FWindow;
+    QWidget* FClient;
+    std::function<void()> FLeft;
+    QTimer FTimer;
+};
