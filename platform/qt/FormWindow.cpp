@@ -18,37 +18,6 @@ namespace {
 
 bool gFeedback = true;
 
-
-void AddItems(QWidget* menu, TMenuItem* parent)
-{
-    for (int i = 0; i < parent->Count(); ++i) {
-        TMenuItem* item = parent->Items(i);
-        if (!item->Visible())
-            continue;
-        if (item->Caption() == "-") {
-            if (auto* m = qobject_cast<QMenu*>(menu))
-                m->addSeparator();
-            continue;
-        }
-        QString caption = QString::fromStdString(item->Caption());
-        if (item->Count() > 0) {
-            QMenu* sub = new QMenu(caption, menu);
-            AddItems(sub, item);
-            if (auto* bar = qobject_cast<QMenuBar*>(menu))
-                bar->addMenu(sub);
-            else
-                static_cast<QMenu*>(menu)->addMenu(sub);
-            continue;
-        }
-        QAction* action = new QAction(caption, menu);
-        action->setCheckable(item->Checked());
-        action->setChecked(item->Checked());
-        action->setEnabled(item->Enabled());
-        QObject::connect(action, &QAction::triggered, [item] { Guarded([&] { item->Click(); }); });
-        menu->addAction(action);
-    }
-}
-
 } // namespace
 
 void SetWindowSystemFeedback(bool on)
@@ -61,9 +30,9 @@ bool WindowSystemFeedback()
     return gFeedback;
 }
 
-TFormWindow::TFormWindow(TForm* form) : QWidget(nullptr), FForm(form)
+TFormWindow::TFormWindow(TForm* form)
+    : QWidget(nullptr), FForm(form), FMenuBar(new QMenuBar(this)), FMenuSync(FMenuBar)
 {
-    FMenuBar = new QMenuBar(this);
     FMenuBar->setNativeMenuBar(false);
     FClient = new TControlWidget(form, this);
     SyncFlags();
@@ -110,10 +79,7 @@ void TFormWindow::SyncMenu()
 void TFormWindow::SyncMenuNow()
 {
     FMenuPending = false;
-    FMenuBar->clear();
-    TMainMenu* menu = FForm->Menu();
-    if (menu != nullptr)
-        AddItems(FMenuBar, menu->Items());
+    FMenuSync.Sync(FForm->Menu());
     FMenuBar->setVisible(FForm->HasMenuBar());
     LayoutChildren();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/qt/MenuBarSync.h"
+
 class QMenuBar;
 class TForm;
 class TControlWidget;
@@ -31,6 +33,7 @@ private:
 
     TForm* FForm;
     QMenuBar* FMenuBar;
+    TMenuBarSync FMenuSync;
     TControlWidget* FClient;
     bool FSyncing = false;
     bool FMenuPending = false;

@@ -2,12 +2,15 @@
 // entry, and Previous/Next with wrap-around; plus small hand-built windows for the open cases.
 #include "tests/app/HighlightFixture.h"
 
+#include <QMenu>
+
 #include <vector>
 
 #include "controls/board/BoardImage.h"
 #include "platform/controls/Button.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Screen.h"
+#include "platform/qt/QtHandle.h"
 
 namespace {
 
@@ -62,6 +65,29 @@ TEST_F(HighlightMenu, ChoosingAnEntryOpensAndPinsChoosingItCheckedCloses)
     EXPECT_FALSE(entry->Checked());
     for (TBoardHighlight* c : Termination())
         EXPECT_FALSE(c->Lit()) << c->Name();
+}
+
+TEST_F(HighlightMenu, PinningAndClosingManyTimesKeepsTheMenuBarsWidgets)
+{
+    auto* handle = dynamic_cast<TQtHandle*>(form->Handle());
+    ASSERT_NE(handle, nullptr);
+    QWidget* window = handle->Widget();
+    const auto menus = [window] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->findChildren<QMenu*>().size();
+    };
+    const qsizetype before = menus();
+    EXPECT_EQ(before, 3); // File, Settings, Help
+    TMenuItem* entry = Item("PortTermination1");
+    for (int i = 0; i < 200; ++i) {
+        entry->Click();
+        ASSERT_TRUE(entry->Checked());
+        entry->Click();
+        ASSERT_FALSE(entry->Checked());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(menus(), before);
 }
 
 TEST_F(HighlightMenu, ACheckedEntryClosesThePopupOwnedByAnotherCircleOfTheGroup)
