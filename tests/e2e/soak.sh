@@ -37,7 +37,7 @@ circles=("264 152 41 25" "157 104 27 33" "202 104 27 33" "245 104 27 33" "288 10
          "134 232 27 33" "175 229 27 33" "137 276 27 33" "181 272 27 33")
 
 # A person's random pointer: three times in four over the photograph (half of those on a circle),
-# else anywhere on the screen, the guide's other windows included.
+# else anywhere below the menu bar, the guide's other windows included.
 point() {
     local r=$((RANDOM % 8)) c
     if [ $r -lt 3 ]; then
@@ -46,7 +46,8 @@ point() {
     elif [ $r -lt 6 ]; then
         PX=$((boardx + RANDOM % 600)) PY=$((boardy + RANDOM % 451))
     else
-        PX=$((RANDOM % 1024)) PY=$((RANDOM % 768))
+        # Below the main window's caption and menu bar: a click there could end the program.
+        PX=$((RANDOM % 1024)) PY=$((mainy + 20 + RANDOM % (768 - mainy - 20)))
     fi
 }
 
