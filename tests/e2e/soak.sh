@@ -84,7 +84,11 @@ act() {
     14) xdotool key $(printf '%s\n' Left Right Up Down | sed -n "$((RANDOM % 4 + 1))p") ;;
     15|16) menu ;;
     17) close_other ;;
-    *) point; xdotool mousemove $PX $PY sleep 0.05 mousemove $((PX + RANDOM % 40 - 20)) $((PY + RANDOM % 40 - 20)) ;;
+    *)
+        point
+        local nx=$((PX + RANDOM % 41 - 20)) ny=$((PY + RANDOM % 41 - 20))
+        xdotool mousemove $PX $PY sleep 0.05 mousemove $((nx < 0 ? 0 : nx > 1023 ? 1023 : nx)) $((ny < 0 ? 0 : ny > 767 ? 767 : ny))
+        ;;
     esac
     sleep 0.01
 }
