@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
           libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
           dpkg-dev lintian appstream desktop-file-utils man-db
-          fonts-liberation2 qt6-gtk-platformtheme python3)
+          fonts-liberation2 qt6-gtk-platformtheme python3
+          clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -23,11 +24,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() { # build-dir [extra cmake args]
-    local dir=$1
+build() { # build-dir [extra cmake args] [--target name]
+    local dir=$1 target=()
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    local args=("$@")
+    if [ ${#args[@]} -ge 2 ] && [ "${args[-2]}" = --target ]; then
+        target=(--target "${args[-1]}")
+        args=("${args[@]:0:${#args[@]}-2}")
+    fi
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${args[@]}" >/dev/null
+    cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 }
 
 case "${1:-}" in
@@ -46,10 +52,15 @@ test)
     ctest --test-dir build --output-on-failure
     # The Debian package, made from the release build just tested.
     packaging/check-package.sh build
-    # The same suite once more under the address and undefined-behaviour sanitizers.
+    # The same suite once more under the address, undefined-behaviour and leak sanitizers.
     build build-sanitize -DSETUP_GUIDE_SANITIZE=ON -DSETUP_GUIDE_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build-sanitize --output-on-failure -E e2e
+    # Every fuzz target for 30 seconds on its committed corpus: a crash, leak or timeout fails.
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON -DSETUP_GUIDE_TESTS=OFF \
+        -DSETUP_GUIDE_BENCH=OFF --target fuzzers
+    fuzz/run.sh build-fuzz 30
     ;;
 package)
     install_missing

@@ -1,4 +1,8 @@
 // The installed-cards step of the set-up and the File command that shows its window again.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "controls/supporter/SetupSupporter.h"
 #include "controls/supporter/SupporterForms.h"
 #include "driver/KorDrv.h"
@@ -8,6 +12,9 @@
 #include "platform/forms/Menus.h"
 
 namespace {
+
+// More cards than any machine holds.
+constexpr int32_t kMaxListedCards = 64;
 
 // The first top-level item captioned exactly "&File", or null.
 TMenuItem* FindFileMenu(TForm* mainForm)
@@ -71,16 +78,25 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
 
     BindDriverLibrary();
     const int32_t count = DriverCardCount();
-    bool found = false;
-    for (int32_t card = 0; card < count; ++card) {
-        const std::string text = OnGetCardString(this, card);
-        if (!text.empty()) {
-            form->PCIMemo->Lines().Add(text);
-            found = true;
-        }
+    // A damaged driver may report any count: more than a machine can hold is listed in part, and
+    // the whole list reaches the memo in one change.
+    const int32_t listed = std::clamp<int32_t>(count, 0, kMaxListedCards);
+    std::vector<std::string> lines;
+    for (int32_t card = 0; card < listed; ++card) {
+        std::string text = OnGetCardString(this, card);
+        if (!text.empty())
+            lines.push_back(std::move(text));
+    }
+    const bool found = !lines.empty();
+    if (count > listed) {
+        const int32_t more = count - listed;
+        lines.push_back("(" + std::to_string(more) + (more == 1 ? " more card" : " more cards")
+                        + " reported by the driver, not listed)");
     }
     if (!found)
         form->PCIMemo->Lines().SetText("No Card Found");
+    else
+        form->PCIMemo->Lines().SetLines(std::move(lines));
     return found;
 }
 

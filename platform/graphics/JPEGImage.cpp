@@ -5,6 +5,7 @@
 #include <string>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/graphics/Canvas.h"
 #include "platform/core/Exceptions.h"
@@ -26,12 +27,34 @@ void ErrorExit(j_common_ptr info)
     std::longjmp(manager->Jump, 1);
 }
 
-// Warnings (premature end of data, corrupt segments) mean a damaged picture: treat them as errors.
+// libjpeg warns and decodes on. Only the warnings after which the picture is incomplete or wrong
+// refuse it; the rest (a newer JFIF version, stray bytes between segments, a bad colour profile we
+// do not use) leave every pixel as the encoder meant it.
+bool DamagesThePicture(int code)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:         // premature end of data: grey fills the rest
+    case JWRN_HIT_MARKER:       // a scan ended before its last block
+    case JWRN_HUFF_BAD_CODE:    // corrupt entropy-coded data
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:      // a restart marker is missing: blocks skipped or repeated
+    case JWRN_NOT_SEQUENTIAL:   // invalid scan parameters
+    case JWRN_BOGUS_PROGRESSION:// progressive scans that do not add up to the picture
+        return true;
+    default:
+        return false;
+    }
+}
+
 void EmitMessage(j_common_ptr info, int level)
 {
-    if (level < 0)
+    if (level < 0 && DamagesThePicture(info->err->msg_code))
         ErrorExit(info);
 }
+
+// As Qt's image readers do by default: a picture is refused before decoding when its pixels would
+// need more than 256 MiB; a damaged header otherwise asks for gigabytes.
+constexpr uint64_t kMaxDecodedBytes = 256ull << 20;
 
 void Check(const uint8_t* data, size_t size)
 {
@@ -97,6 +120,9 @@ void TJPEGImage::LoadFromBytes(const uint8_t* data, size_t size)
     jpeg_read_header(&d.Info, TRUE);
     // BGRA bytes are exactly our 0xAARRGGBB pixels on a little-endian machine.
     d.Info.out_color_space = JCS_EXT_BGRA;
+    if (uint64_t(d.Info.image_width) * d.Info.image_height * 4 > kMaxDecodedBytes)
+        throw EInvalidGraphic("JPEG image is too large (" + std::to_string(d.Info.image_width) + " x "
+                              + std::to_string(d.Info.image_height) + " pixels)");
     jpeg_start_decompress(&d.Info);
     if (d.Info.output_components != 4)
         throw EInvalidGraphic("JPEG decoder gave an unexpected pixel format");

@@ -1,6 +1,8 @@
 #include "platform/layout/LayoutParser.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 #include <limits>
 
 #include "platform/core/Exceptions.h"
@@ -226,7 +228,7 @@ private:
                 while (std::isdigit(static_cast<unsigned char>(Peek())))
                     ++FPos;
                 v.kind = TLayoutValue::Float;
-                v.Real = std::stod(std::string(FText.substr(start, FPos - start))) * (negative ? -1 : 1);
+                v.Real = Decimal(FText.substr(start, FPos - start), line) * (negative ? -1 : 1);
                 return;
             }
         }
@@ -234,6 +236,19 @@ private:
             throw ELayoutError(line, "malformed number" + Found());
         v.kind = TLayoutValue::Integer;
         v.Int = negative ? -value : value;
+    }
+
+    // Read the same whatever the C locale says; a value a double cannot hold is the layout's fault.
+    static double Decimal(std::string_view digits, int line)
+    {
+        double value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                                  std::chars_format::fixed);
+        if (error == std::errc::result_out_of_range)
+            throw ELayoutError(line, "decimal number is out of range");
+        if (error != std::errc() || end != digits.data() + digits.size())
+            throw ELayoutError(line, "malformed decimal number");
+        return value;
     }
 
     // Quoted parts and #nn character codes, joined directly or with '+' across lines.

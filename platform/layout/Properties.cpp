@@ -1,5 +1,6 @@
 #include "platform/layout/Properties.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace prop {
@@ -89,8 +90,12 @@ std::string ExpectIdent(const TLayoutValue& v, const std::string& property)
 
 TColor ExpectColor(const TLayoutValue& v, const std::string& property)
 {
-    if (v.kind == TLayoutValue::Integer)
-        return static_cast<TColor>(v.Int);
+    // Colours are 32-bit: written signed (system colours are negative) or as unsigned hex.
+    if (v.kind == TLayoutValue::Integer) {
+        if (v.Int < INT32_MIN || v.Int > static_cast<int64_t>(UINT32_MAX))
+            throw ELayoutError(v.Line, "property " + property + ": " + std::to_string(v.Int) + " is out of range");
+        return static_cast<TColor>(static_cast<uint32_t>(v.Int));
+    }
     if (v.kind == TLayoutValue::Identifier)
         for (const auto& [name, color] : ColorNames())
             if (v.Str == name)

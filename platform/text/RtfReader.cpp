@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "platform/core/TextCodes.h"
@@ -153,8 +154,10 @@ private:
 
     void Problem(const char* what)
     {
-        if (Doc.Error.empty())
-            Doc.Error = std::string(what) + " at byte " + std::to_string(Pos);
+        if (Doc.Error.empty()) {
+            const auto line = 1 + std::count(S.begin(), S.begin() + static_cast<std::ptrdiff_t>(std::min(Pos, S.size())), '\n');
+            Doc.Error = std::string(what) + " at line " + std::to_string(line) + ", byte " + std::to_string(Pos);
+        }
     }
 
     void OpenGroup()
@@ -241,11 +244,20 @@ private:
             negative = true;
             ++Pos;
         }
+        bool outOfRange = false;
         while (Pos < S.size() && IsDigit(S[Pos])) {
             hasParam = true;
-            param = std::min(param * 10 + (S[Pos] - '0'), MaxParam);
+            param = param * 10 + (S[Pos] - '0');
+            if (param > MaxParam) {
+                // Writers use 32-bit parameters; anything longer is damage, read as the largest value.
+                outOfRange = outOfRange || param > INT32_MAX;
+                param = std::min(param, MaxParam + 1);
+            }
             ++Pos;
         }
+        if (outOfRange)
+            Problem("numeric parameter out of range");
+        param = std::min(param, MaxParam);
         if (negative)
             param = -param;
         if (Pos < S.size() && S[Pos] == ' ')

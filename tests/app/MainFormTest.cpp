@@ -202,6 +202,73 @@ TEST_F(MainFormTest, BrokenLayoutsFailWithTheLineAndTheProblem)
     }
 }
 
+// Numbers no property can hold, for each kind of numeric property: the layout's own error at the
+// value's line, never an exception of the number conversion.
+TEST_F(MainFormTest, NumbersOutOfRangeAreLayoutErrorsForEveryNumericKind)
+{
+    const std::string tinyDecimal = "0." + std::string(400, '0') + "1";
+    const std::string hugeDecimal = "1" + std::string(30, '0') + ".5";
+    const std::string supporter = "  object SetSup: TSetupSupporter\n    Channels = ";
+    struct Case {
+        std::string text;
+        int line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        // Whole numbers (position and size).
+        {Layout("    Left = 1e-400\n"), 5, "malformed number"},
+        {Layout("    Left = " + tinyDecimal + "\n"), 5, "decimal number is out of range"},
+        {Layout("    Left = " + hugeDecimal + "\n"), 5, "number is too large"},
+        {Layout("    Width = 99999999999999999999\n"), 5, "number is too large"},
+        {Layout("    Height = $FFFFFFFFFFFFFFFFFF\n"), 5, "number is too large"},
+        {Layout("    Top = 2147483648\n"), 5, "property Top: 2147483648 is out of range"},
+        {Layout("    Left = -2147483649\n"), 5, "property Left: -2147483649 is out of range"},
+        {Layout("    Left = 1.5\n"), 5, "property Left expects a whole number"},
+        // Tags, font heights, form sizes.
+        {Layout("    Tag = 9223372036854775807\n"), 5, "number is too large"},
+        {Layout("    Tag = -4294967296\n"), 5, "property Tag: -4294967296 is out of range"},
+        {Layout("", "  Font.Height = -" + tinyDecimal + "\n"), 6, "decimal number is out of range"},
+        {Layout("", "  Font.Height = $100000000\n"), 6, "property Font.Height: 4294967296 is out of range"},
+        {Layout("", "  ClientWidth = 3000000000\n"), 6, "is out of range"},
+        // Colours: 32 bits, signed or unsigned.
+        {Layout("    Color = $100000000\n"), 5, "property Color: 4294967296 is out of range"},
+        {Layout("", "  Font.Color = -2147483649\n"), 6, "property Font.Color: -2147483649 is out of range"},
+        {Layout("    Color = " + tinyDecimal + "\n"), 5, "decimal number is out of range"},
+        // The supporter's small counts.
+        {Layout("", supporter + "256\n  end\n"), 7, "takes 0 to 255"},
+        {Layout("", supporter + "-1\n  end\n"), 7, "takes 0 to 255"},
+        {Layout("", supporter + "4294967296\n  end\n"), 7, "is out of range"},
+        {Layout("", supporter + hugeDecimal + "\n  end\n"), 7, "number is too large"},
+        // Character codes in strings.
+        {Layout("", "  Caption = #1114112\n"), 6, "character code is out of range"},
+        {Layout("", "  Caption = #99999999999999999999\n"), 6, "character code is out of range"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TMainForm form(nullptr, c.text);
+            ADD_FAILURE() << "no error for:\n" << c.text;
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(e.Line, c.line) << e.what();
+            EXPECT_NE(e.Problem.find(c.problem), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a layout error: " << e.what() << "\nfor:\n" << c.text;
+        }
+    }
+    // Values at the edges still load.
+    std::string text = MainFormLayout();
+    const auto insertAfter = [&text](const std::string& line, const std::string& added) {
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        text.insert(at + line.size(), added);
+    };
+    insertAfter("object BoardImage1: TBoardImage\n", "    Color = $FFFFFFFF\n    Tag = 2147483647\n");
+    insertAfter("  Font.Height = -11\n", "  Font.Color = -2147483648\n");
+    TMainForm edges(nullptr, text);
+    EXPECT_EQ(edges.BoardImage1->Color(), static_cast<TColor>(0xFFFFFFFFu));
+    EXPECT_EQ(edges.BoardImage1->Tag(), 2147483647);
+    EXPECT_EQ(edges.Font().Color, static_cast<TColor>(0x80000000u));
+}
+
 // The program reads its layout ahead on a second thread: the same window, and a broken picture still
 // fails at its own line.
 TEST_F(MainFormTest, ALayoutReadAheadLoadsLikeItsText)

@@ -2,6 +2,7 @@
 // stood in for by an in-process loader.
 #include "tests/controls/supporter/SupporterFixture.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/controls/Button.h"
@@ -118,6 +119,54 @@ TEST_F(InstalledCards, ListsOneLinePerCardWithText)
         EXPECT_EQ(Asked, all) << c.Name << ": every index in order";
         EXPECT_EQ(gCountCalls, 1) << c.Name;
     }
+}
+
+// A driver that reports more cards than a machine holds (a damaged one reports anything): the
+// first 64 are listed, then one line says how many more there were.
+TEST_F(InstalledCards, ListIsCappedWithALineForTheRest)
+{
+    struct Case {
+        int32_t Count;
+        const char* Last;
+    };
+    const Case cases[] = {
+        {64, "Card 63"},
+        {65, "(1 more card reported by the driver, not listed)"},
+        {20000, "(19936 more cards reported by the driver, not listed)"},
+        {INT32_MAX, "(2147483583 more cards reported by the driver, not listed)"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Sup->OnGetCardString = [this](TObject*, int32_t index) {
+            Asked.push_back(index);
+            return "Card " + std::to_string(index);
+        };
+        gCardCount = c.Count;
+        Sup->SetupWindows();
+        const std::vector<std::string>& lines = Sup->PCIForm->PCIMemo->Lines().Lines();
+        ASSERT_EQ(lines.size(), c.Count > 64 ? 65u : 64u) << c.Count;
+        EXPECT_EQ(lines.front(), "Card 0") << c.Count;
+        EXPECT_EQ(lines[63], "Card 63") << c.Count;
+        EXPECT_EQ(lines.back(), c.Last) << c.Count;
+        ASSERT_EQ(Asked.size(), 64u) << c.Count << ": the handler is asked for the listed cards only";
+        EXPECT_EQ(Asked.back(), 63) << c.Count;
+        EXPECT_EQ(Header(), "VELUM-4 Series Settings Program") << c.Count;
+    }
+}
+
+// Empty texts among the listed cards leave the rest unasked; a list with no text is still no card.
+TEST_F(InstalledCards, CappedListWithoutTextsFindsNoCard)
+{
+    Sup->OnGetCardString = [this](TObject*, int32_t index) {
+        Asked.push_back(index);
+        return std::string();
+    };
+    gCardCount = 20000;
+    Sup->SetupWindows();
+    EXPECT_EQ(Asked.size(), 64u);
+    EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), std::vector<std::string>{"No Card Found"});
+    EXPECT_EQ(Header(), "No VELUM-4 Series Card Found");
 }
 
 TEST_F(InstalledCards, NoCardMeansTheHandlerIsNotAsked)

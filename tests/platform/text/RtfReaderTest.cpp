@@ -143,7 +143,8 @@ TEST(RtfReader, CharacterFormatFollowsGroupsAndToggles)
     const TRtfDocument doc = ReadRtf(Rtf(
         "{\\colortbl;\\red255\\green0\\blue0;}"
         "{\\b\\i\\ul\\fs40\\cf1 a{\\b0\\ulnone b}c}d\\fs-5\\cf7 e\\fs99999999999999999999 f\\i\\b1 g\\b0\\i0 h"));
-    ASSERT_TRUE(doc.Ok()) << doc.Error;
+    // The size beyond 32 bits is damage, reported, and read as the largest size.
+    EXPECT_EQ(doc.Error.rfind("numeric parameter out of range", 0), 0u) << doc.Error;
     const auto& runs = doc.Paragraphs.at(0).Runs;
     ASSERT_EQ(runs.size(), 8u);
     EXPECT_EQ(runs[0].Text, "a");
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformedCase{"BackslashAtEnd", "{\\rtf1 a\\", "a", true},
         TMalformedCase{"UnicodeWithoutNumberAtEnd", "{\\rtf1 a\\u", "a", true},
         TMalformedCase{"UnicodeWithoutNumber", "{\\rtf1 a\\u}", "a", true},
-        TMalformedCase{"UnicodeOutOfRange", "{\\rtf1 \\u99999999999999 x}", "\xEF\xBF\xBD", false},
+        TMalformedCase{"UnicodeOutOfRange", "{\\rtf1 \\u99999999999999 x}", "\xEF\xBF\xBD", true},
         TMalformedCase{"HugeBinSkipsToEnd", "{\\rtf1 a{\\pict\\bin999999999999 xyz}}", "a", true},
         TMalformedCase{"NulBytesIgnored", std::string("{\\rtf1 a\\'00b}\0", 15), "ab", false},
         TMalformedCase{"TextAfterEnd", "{\\rtf1 a}\r\n b", "ab", true},
@@ -284,6 +285,44 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformedCase{"NestingWithinLimit",
                        "{\\rtf1 " + std::string(999, '{') + "deep" + std::string(999, '}') + "}", "deep", false}),
     [](const testing::TestParamInfo<TMalformedCase>& info) { return std::string(info.param.Name); });
+
+// Parameters beyond 32 bits, for every kind of numeric control word: the reader's own error naming
+// the line, and the document read on with the parameter at its largest.
+TEST(RtfReader, ParametersOutOfRangeAreReportedWithTheLine)
+{
+    const std::string huge = "99999999999999999999999";
+    const std::string head = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\n";
+    struct Case {
+        const char* Name;
+        std::string Body;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"FontSize", "\\fs" + huge + " a", "a"},
+        {"NegativeFontSize", "\\fs-" + huge + " a", "a"},
+        {"Font", "\\f" + huge + " a", "a"},
+        {"DefaultFont", "\\deff" + huge + " a", "a"},
+        {"Colour", "\\cf" + huge + " a", "a"},
+        {"ColourTableEntry", "{\\colortbl;\\red" + huge + ";}a", "a"},
+        {"Toggle", "\\b" + huge + " a", "a"},
+        {"FallbackCount", "\\uc" + huge + " \\u8212 abc", "\xE2\x80\x94"},
+        {"Unicode", "\\u" + huge + " a", "\xEF\xBF\xBD"},
+        {"UnknownWord", "\\sa" + huge + " a", "a"},
+        {"JustPastThirtyTwoBits", "\\fs2147483648 a", "a"},
+    };
+    for (const Case& c : cases) {
+        const TRtfDocument doc = ReadRtf(head + c.Body + "}");
+        EXPECT_EQ(doc.Text(), c.Text) << c.Name;
+        EXPECT_NE(doc.Error.find("numeric parameter out of range at line 2"), std::string::npos)
+            << c.Name << ": " << doc.Error;
+    }
+    // The largest 32-bit values are damage of no kind.
+    const TRtfDocument edge = ReadRtf(head + "\\fs2147483647\\f-2147483647\\cf2147483647 a}");
+    EXPECT_TRUE(edge.Ok()) << edge.Error;
+    ASSERT_EQ(edge.Paragraphs[0].Runs.size(), 1u);
+    EXPECT_EQ(edge.Paragraphs[0].Runs[0].Format.HalfPoints, 3276);
+    EXPECT_FALSE(edge.Paragraphs[0].Runs[0].Format.HasColor);
+}
 
 TEST(RtfReader, PlainTextIsFlagged)
 {
