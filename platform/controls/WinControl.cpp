@@ -43,6 +43,8 @@ void TWinControl::RemoveControl(TControl* control)
         FMouseControl = nullptr;
     if (FPressedControl == control)
         FPressedControl = nullptr;
+    if (FFocusedChild == control)
+        FFocusedChild = nullptr;
     if (TForm* form = ParentForm())
         form->ControlRemoved(control);
 }

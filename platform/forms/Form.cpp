@@ -204,6 +204,10 @@ void TForm::FocusMovedTo(TWinControl* control)
         return;
     TWinControl* old = FActiveControl;
     FActiveControl = control;
+    if (old != nullptr)
+        old->KeyChildFocus(false);
+    if (control != nullptr)
+        control->KeyChildFocus(true);
     // Exits from the old control outward, up to the first parent that also holds the new one.
     for (TWinControl* c = old; c != nullptr && c != this; c = c->Parent()) {
         if (control != nullptr && c->ContainsControl(control))
@@ -295,6 +299,9 @@ TButton* FindDialogButton(TWinControl* parent, bool cancel)
 
 bool TForm::DialogKey(bool escape)
 {
+    // Enter in a multi-line text is the text's.
+    if (!escape && FActiveControl != nullptr && FActiveControl->WantsReturns())
+        return false;
     TButton* button = FindDialogButton(this, escape);
     if (button == nullptr)
         return false;
@@ -336,4 +343,9 @@ void TForm::TextChanged()
 {
     if (Handle())
         Handle()->SyncText();
+}
+
+TAccessibleRole TForm::AccessibleRole() const
+{
+    return Application != nullptr && Application->MainForm() == this ? TAccessibleRole::Window : TAccessibleRole::Dialog;
 }

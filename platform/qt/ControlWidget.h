@@ -14,6 +14,9 @@ public:
     TControlWidget(TWinControl* control, QWidget* parent);
 
     const TBitmap& Surface() const { return FSurface; }
+    TWinControl* Control() const { return FControl; }
+    // Whether the control carries the focus for windowless children (then Tab reaches it).
+    bool HasKeyChildren() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +26,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TWinControl* FControl;

@@ -25,6 +25,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab walk the window's controls and, after a panel's own controls, the
+    // windowless controls it carries the focus for.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LayoutChildren();

@@ -65,6 +65,11 @@ TWinControl* TQtHandle::ControlOf(QWidget* widget)
     return nullptr;
 }
 
+TWinControl* TQtHandle::ControlFor(const QWidget* widget)
+{
+    return Registry().value(const_cast<QWidget*>(widget), nullptr);
+}
+
 void TQtHandle::SyncBounds()
 {
     if (FWidget)

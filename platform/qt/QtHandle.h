@@ -30,6 +30,8 @@ public:
     static QWidget* ParentWidgetFor(TWinControl* control);
     // The control a widget (or the nearest of its parents) realises.
     static TWinControl* ControlOf(QWidget* widget);
+    // The control this very widget realises, or null.
+    static TWinControl* ControlFor(const QWidget* widget);
 
 protected:
     TWinControl* FControl;

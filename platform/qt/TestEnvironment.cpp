@@ -5,6 +5,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/os/TestServices.h"
+#include "platform/qt/AccessibleBridge.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -21,6 +22,7 @@ void StartTestApplication(int& argc, char** argv)
     SetWindowSystemFeedback(false);
     TestServices().Install();
     TrackToolkitFocus();
+    InstallAccessibility();
 }
 
 void StopTestApplication()
