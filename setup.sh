@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core)
+          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
+          at-spi2-core python3-pyatspi dbus-x11)
 
 install_missing() {
     local missing=()

@@ -21,6 +21,7 @@ public:
     void SyncBounds() override;
     void SyncVisible() override;
     void SyncEnabled() override;
+    void SyncTabOrder() override;
     void Update(const TRect* area) override;
     void RepaintNow() override;
     void SetFocus() override;
