@@ -5,19 +5,35 @@
 set -euo pipefail
 program=$1
 out=$2
-. "$(dirname "$0")/session.sh"
-
 atspi=0
 if command -v dbus-run-session >/dev/null && /usr/bin/python3 -c "import pyatspi" 2>/dev/null \
     && [ -x /usr/libexec/at-spi-bus-launcher ]; then
     atspi=1
 fi
 
+if [ $atspi = 1 ] && [ -z "${KEYBOARD_E2E_INNER:-}" ]; then
+    # A private session bus with its own accessibility bus, so nothing of the desktop is touched.
+    export KEYBOARD_E2E_INNER=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    exec dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+        sleep 1
+        exec bash "$0" "$@"' "$0" "$program" "$out"
+fi
+
+. "$(dirname "$0")/session.sh"
+# On a busy machine the window manager may take longer than the session waits; nothing is focused
+# without it.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "the window manager did not start"
+
 # Types keys into the focused window, one at a time, as a person would.
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
 active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 wait_active() { # name message
-    for _ in $(seq 30); do [ "$(active)" = "$1" ] && return 0; sleep 0.1; done
+    for _ in $(seq 60); do [ "$(active)" = "$1" ] && return 0; sleep 0.1; done
     fail "$2 (active: $(active))"
 }
 
@@ -103,14 +119,6 @@ for i in range(desktop.childCount):
 PY
 }
 
-if [ $atspi = 1 ] && [ -z "${KEYBOARD_E2E_INNER:-}" ]; then
-    # A private session bus with its own accessibility bus, so nothing of the desktop is touched.
-    export KEYBOARD_E2E_INNER=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    exec dbus-run-session -- bash -c '
-        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-        sleep 1
-        exec bash "$0" "$@"' "$0" "$program" "$out"
-fi
 
 run
 if [ $atspi = 1 ]; then
@@ -121,7 +129,7 @@ if [ $atspi = 1 ]; then
         grep -qF "$want" "$board" || fail "the accessibility tree lacks $want (see $board)"
     done
     for want in "check box 'LDxO jumper, closed' checked focused" "check box 'LDxI jumper, open'" "label 'LDxO'" \
-        "dialog 'Port Termination'" "combo box 'Terminate Tx'" "push button 'Port Termination, A1' checked pressed expanded"; do
+        "dialog 'Port Termination'" "combo box 'Terminate Tx'" "push button 'Port Termination, A1' checked expanded pressed"; do
         grep -qF "$want" "$out/atspi-termination.txt" || fail "the accessibility tree lacks $want (see $out/atspi-termination.txt)"
     done
     grep -qF "radio button 'COMx jumper, shunt on lower pair' checked focused" "$out/atspi-baud.txt" \
