@@ -4,6 +4,9 @@
 #include "tests/app/HighlightFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
 #include <QWidget>
 
 #include "platform/controls/Keys.h"
@@ -192,6 +195,34 @@ TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
     QAccessibleInterface* list = Of(form->LDBox);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(static_cast<TQtHandle*>(form->LDBox->Handle())->Widget()->accessibleName(), "Port Termination");
+}
+
+} // namespace
+
+namespace {
+
+// A leave the toolkit reports while an option list is dropped down (opened with Alt+Down under a
+// resting mouse) is no leave: the popup of the circle beneath stays.
+TEST_F(Accessibility, OpeningTheOptionListIsNoLeave)
+{
+    MoveOnto(form->TermHighlightB1);
+    TPopupForm* popup = TerminPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->Visible());
+    QCursor::setPos(5000, 5000);
+    auto* list = static_cast<QComboBox*>(static_cast<TQtHandle*>(form->LDBox->Handle())->Widget());
+    QWidget* board = static_cast<TQtHandle*>(form->BoardImage1->Handle())->Widget();
+    list->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(board, &leave);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_TRUE(form->TermHighlightB1->Lit());
+    list->hidePopup();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    QApplication::sendEvent(board, &leave);
+    EXPECT_FALSE(popup->Visible()) << "a real leave still closes the unpinned popup";
 }
 
 } // namespace
