@@ -102,7 +102,8 @@ public:
 
     // Keyboard focus of a windowless control, carried by its windowed parent (see TWinControl).
     virtual bool KeyFocusable() const { return false; }
-    // The control is its parent's focused child while the parent is its form's focused control.
+    // The control is its parent's focused child while the parent is the focused control of the
+    // active window.
     bool KeyFocused() const;
     // A key pressed while the control has the keyboard focus; returns whether it was used.
     virtual bool KeyDown(uint16_t key);

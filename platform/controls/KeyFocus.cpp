@@ -12,8 +12,9 @@ bool TControl::KeyFocused() const
     TWinControl* parent = Parent();
     if (parent == nullptr || parent->FocusedChild() != this)
         return false;
+    // Only the active window shows where the keyboard is.
     TForm* form = parent->ParentForm();
-    return form != nullptr && form->ActiveControl() == parent;
+    return form != nullptr && form->ActiveControl() == parent && form->Active();
 }
 
 bool TControl::KeyDown(uint16_t key)
@@ -50,7 +51,7 @@ void TWinControl::SetFocusedChild(TControl* child)
     if (child == FFocusedChild)
         return;
     TForm* form = ParentForm();
-    const bool focused = form != nullptr && form->ActiveControl() == this;
+    const bool focused = form != nullptr && form->ActiveControl() == this && form->Active();
     TControl* old = FFocusedChild;
     FFocusedChild = child;
     if (focused && old != nullptr)

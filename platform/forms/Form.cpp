@@ -204,9 +204,9 @@ void TForm::FocusMovedTo(TWinControl* control)
         return;
     TWinControl* old = FActiveControl;
     FActiveControl = control;
-    if (old != nullptr)
+    if (old != nullptr && FActive)
         old->KeyChildFocus(false);
-    if (control != nullptr)
+    if (control != nullptr && FActive)
         control->KeyChildFocus(true);
     // Exits from the old control outward, up to the first parent that also holds the new one.
     for (TWinControl* c = old; c != nullptr && c != this; c = c->Parent()) {
@@ -249,6 +249,8 @@ void TForm::WindowActivated(bool active)
         return;
     // Active is the window system's fact; WM_ACTIVATE only tells the form about it.
     FActive = active;
+    if (FActiveControl != nullptr)
+        FActiveControl->KeyChildFocus(active);
     if (active)
         Screen->SetActiveForm(this);
     else if (Screen->ActiveForm() == this)

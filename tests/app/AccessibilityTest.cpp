@@ -82,6 +82,7 @@ TEST_F(Accessibility, PressActionOpensThePopupPinnedAsEnterDoes)
 
 TEST_F(Accessibility, KeysMoveTheFocusRingInMenuOrderAndEnterPins)
 {
+    form->Activate();
     form->FocusControl(form->BoardImage1);
     TBoardImage* board = form->BoardImage1;
     EXPECT_TRUE(board->KeyDownAt(VK_RIGHT));
@@ -123,9 +124,17 @@ TEST_F(Accessibility, KeysMoveTheFocusRingInMenuOrderAndEnterPins)
     EXPECT_EQ(board->FocusedChild(), form->ClockHighlight);
     EXPECT_TRUE(Of(board)->child(0)->state().focused || !static_cast<TQtHandle*>(board->Handle())->Widget()->hasFocus());
 
-    // Focus leaving the board takes the ring and the lighting by focus with it.
+    // Focus leaving the board takes the ring and the lighting by focus with it; so does the window
+    // going inactive.
+    form->Activate();
     Paint();
     EXPECT_FALSE(Shows(form->ClockHighlight, form->ClockHighlight->LitBitmap()));
+    form->WindowActivated(false);
+    EXPECT_FALSE(form->ClockHighlight->KeyLit());
+    Paint();
+    EXPECT_TRUE(Shows(form->ClockHighlight, form->ClockHighlight->RestBitmap()));
+    form->WindowActivated(true);
+    EXPECT_TRUE(form->ClockHighlight->KeyLit());
     form->FocusControl(nullptr);
     EXPECT_FALSE(form->ClockHighlight->KeyLit());
     Paint();
@@ -153,8 +162,10 @@ TEST_F(Accessibility, JumpersSpeakTheirLabelAndStateAndSpaceClicksThem)
     ASSERT_EQ(labelled.size(), 1);
     EXPECT_EQ(labelled[0].first, out);
 
+    popup->Activate();
     popup->FocusControl(form->TerminPanel);
     form->TerminPanel->SetFocusedChild(form->LDOutJumper);
+    EXPECT_TRUE(form->LDOutJumper->KeyFocused());
     EXPECT_TRUE(form->TerminPanel->KeyDownAt(VK_SPACE));
     EXPECT_TRUE(form->LDOutJumper->Closed());
     EXPECT_EQ(form->LDBox->ItemIndex(), 1) << "the same handlers as a click: Terminate Tx";
