@@ -305,11 +305,14 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     if (dynamic_cast<TControlWidget*>(widget) != nullptr)
         return new TControlAccessible(widget, QAccessible::Client);
     // A standard widget keeps the toolkit's own interface and takes its control's name (the caption
-    // of the label beside it), if the widget has none yet.
+    // of the label beside it), if the widget has none yet. The name is given after this query: giving
+    // it raises an event that would ask for the interface being made.
     if (TWinControl* control = TQtHandle::ControlFor(widget); control != nullptr && widget->accessibleName().isEmpty()) {
         const std::string name = control->AccessibleName();
         if (!name.empty())
-            widget->setAccessibleName(QString::fromStdString(name));
+            QMetaObject::invokeMethod(
+                widget, [widget, text = QString::fromStdString(name)] { widget->setAccessibleName(text); },
+                Qt::QueuedConnection);
     }
     return nullptr;
 }

@@ -205,6 +205,7 @@ TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
     // The option list takes the setting's name; on other desktops than Linux the toolkit speaks it.
     QAccessibleInterface* list = Of(form->LDBox);
     ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
     EXPECT_EQ(static_cast<TQtHandle*>(form->LDBox->Handle())->Widget()->accessibleName(), "Port Termination");
 }
 
