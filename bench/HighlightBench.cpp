@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/controls/Keys.h"
 #include "app/MainForm.h"
 #include "controls/board/PopupForm.h"
 #include "controls/board/ShadeEllipse.h"
@@ -159,5 +160,27 @@ void HoverToPopupReShow(benchmark::State& state)
     }
 }
 BENCHMARK(HoverToPopupReShow)->Unit(benchmark::kMillisecond);
+
+// The keyboard moves the focus ring from the Baud Multiplier circle to the termination circles
+// and back (the termination group lights and goes out); the board repaints once.
+void HoverByKeyFocusMove(benchmark::State& state)
+{
+    auto form = ShownMainWindow(true);
+    form->Activate();
+    form->FocusControl(form->BoardImage1);
+    form->BoardImage1->SetFocusedChild(form->ClockHighlight);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form->BoardImage1->KeyDownAt(VK_RIGHT);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!form->TermHighlightA1->KeyLit())
+            state.SkipWithError("the focus did not move");
+        form->BoardImage1->KeyDownAt(VK_LEFT);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HoverByKeyFocusMove)->Unit(benchmark::kMillisecond);
 
 } // namespace

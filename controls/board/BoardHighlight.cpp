@@ -154,14 +154,17 @@ void TBoardHighlight::Paint()
         }
         FImagesBuilt = true;
     }
+    // The keyboard focus lights a circle as the mouse does.
+    const bool lit = FLit || FKeyLit;
     const TBitmap* image = FRestBitmap.get();
-    if (FLit && FPopupActive)
+    if (lit && FPopupActive)
         image = FAccentBitmap.get();
-    else if (FLit || FPopupActive)
+    else if (lit || FPopupActive)
         image = FLitBitmap.get();
     TCanvas& canvas = *Canvas();
     const TRect r = Rect(0, 0, Width(), Height());
     canvas.CopyRect(r, const_cast<TBitmap*>(image)->Canvas(), r);
+    PaintFocusRing();
 }
 
 void TBoardHighlight::BuildImages()
@@ -195,6 +198,7 @@ void TBoardHighlight::MouseEnterNotification(TMessage& message)
         return;
     FLit = true;
     Invalidate();
+    NotifyAccessible(TAccessibleChange::State);
     if (FCreatePopup)
         OpenPopup();
     if (message.WParam == 1 || BoardParent() == nullptr)
@@ -237,6 +241,7 @@ void TBoardHighlight::PinAndFocus()
         return;
     FPinned = true;
     SetMenuCheck(true);
+    ForEachLinked([](TBoardHighlight* other) { other->NotifyAccessible(TAccessibleChange::State); }, true);
     FPopup->FocusWindow();
 }
 
@@ -262,6 +267,7 @@ void TBoardHighlight::Unlight()
 {
     FLit = false;
     Invalidate();
+    NotifyAccessible(TAccessibleChange::State);
 }
 
 void TBoardHighlight::DoneClick(TObject*)

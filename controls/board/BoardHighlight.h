@@ -50,6 +50,27 @@ public:
     void Paint() override;
     void Click() override;
 
+    // Keyboard: the focus lights the group as the mouse does; Enter or Space opens the popup
+    // pinned and focused, as the guided tour does.
+    bool KeyFocusable() const override { return Visible(); }
+    void ActivateByKey() override;
+    void KeyFocusChanged(bool focused) override;
+    bool KeyLit() const { return FKeyLit; }
+    // Where the entry of this circle stands in the main menu (group, then entry), for the order in
+    // which the keys move between circles; circles without an entry come last.
+    int MenuRank() const;
+
+    // A button named by its title and its place among its linked circles ("Port Termination, A1"),
+    // pressed and checked while pinned, expanded while its popup shows.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Button; }
+    std::string AccessibleName() const override;
+    TAccessibleState AccessibleState() const override;
+    // What tells this circle apart from its linked circles: the end of its component name that
+    // they do not share ("A1" for TermHighlightA1); empty for a circle without linked ones.
+    std::string PlaceName() const;
+    // The circle of the group that owns the popup, or null.
+    TBoardHighlight* GroupOwner();
+
     // The mouse-enter and mouse-leave notifications; WParam is the linked marker.
     void MouseEnterNotification(TMessage& message);
     void MouseLeaveNotification(TMessage& message);
@@ -106,6 +127,7 @@ private:
     bool FPinned = false;
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
+    bool FKeyLit = false;
 };
 
 template <class F>

@@ -51,6 +51,11 @@ public:
 
     void Paint() override;
 
+    // The circles in the order of their entries in the main menu, linked circles in layout order.
+    std::vector<TControl*> KeyFocusOrder() const override;
+    // The photograph, for assistive technology; its name is given by whoever knows the card.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
+
 protected:
     void WndProc(TMessage& message) override;
     void HandlePictureChange();

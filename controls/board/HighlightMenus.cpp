@@ -187,3 +187,21 @@ void TBoardHighlight::NextClick(TObject*)
 {
     StepEntry(1);
 }
+
+int TBoardHighlight::MenuRank() const
+{
+    constexpr int kNoEntry = 1 << 30;
+    if (FMainMenu == nullptr)
+        return kNoEntry;
+    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
+    TMenuItem* root = FMainMenu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem* item = root->Items(i);
+        if (item->Caption() != group)
+            continue;
+        for (int j = 0; j < item->Count(); ++j)
+            if (item->Items(j)->Caption() == FTitle)
+                return i * 1000 + j;
+    }
+    return kNoEntry;
+}

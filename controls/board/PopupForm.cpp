@@ -136,6 +136,8 @@ void TBoardHighlight::OpenPopup()
     AddButton(popup, "NextButton", "Next", (cw - 58) / 2, ch - 44, akBottom, [this](TObject* s) { NextClick(s); });
     TButton* done = AddButton(popup, "DoneButton", "Done", cw - 64, ch - 44, akRight | akBottom,
                               [this](TObject* s) { DoneClick(s); });
+    // Escape in the popup is Done.
+    done->SetCancel(true);
 
     auto* memo = new TMemo(popup);
     memo->SetName("StatusMemo");

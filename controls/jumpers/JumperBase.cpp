@@ -91,5 +91,6 @@ void TJumperBase::Paint()
     const int w = std::min(Width(), FOutputBitmap->Width());
     const int h = std::min(Height(), FOutputBitmap->Height());
     Canvas()->CopyRect(Rect(0, 0, w, h), FOutputBitmap->Canvas(), Rect(0, 0, w, h));
+    PaintFocusRing();
     FPainted = true;
 }

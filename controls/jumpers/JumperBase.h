@@ -33,7 +33,18 @@ public:
 
     void Paint() override;
 
+    // Tab reaches a jumper inside its panel; Enter or Space is a click.
+    bool KeyFocusable() const override { return Visible() && Enabled(); }
+    // Named by its label and its state ("LDxO jumper, closed"), which it speaks when it changes.
+    std::string AccessibleName() const override;
+    TAccessibleState AccessibleState() const override;
+
 protected:
+    // The state in words, as the name ends.
+    virtual std::string StateText() const = 0;
+    virtual bool Shunted() const = 0;
+    // The drawing changed state: assistive technology hears the new name and state.
+    void StateChanged();
     // The background: the parent's Color on a radio panel, the button face elsewhere.
     TColor BackgroundColor() const;
     // Draws the jumper's figures into the frame canvas of size wf x hf (background already drawn).

@@ -1,5 +1,7 @@
 #include "controls/jumpers/RadioPanel.h"
 
+#include "platform/forms/Form.h"
+
 #include "controls/jumpers/TwoJumper.h"
 
 TRadioPanel::TRadioPanel(TComponent* owner) : TCustomPanel(owner)
@@ -49,4 +51,10 @@ void TRadioPanel::SelectJumper(TTwoJumper* jumper)
 void TRadioPanel::Paint()
 {
     TCustomPanel::Paint();
+}
+
+std::string TRadioPanel::AccessibleName() const
+{
+    const TForm* form = ParentForm();
+    return FPlaced && form != nullptr ? form->Caption() : TCustomPanel::AccessibleName();
 }

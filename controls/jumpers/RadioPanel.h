@@ -37,6 +37,10 @@ public:
 
     void Paint() override;
 
+    // A group named by the setting it shows: the caption of its popup.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
+    std::string AccessibleName() const override;
+
 private:
     bool FRadioEnabled = false;
     TStrings FLines;

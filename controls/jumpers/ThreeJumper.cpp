@@ -14,6 +14,7 @@ void TThreeJumper::SetJumperState(TJumperState state)
         return;
     FJumperState = state;
     Invalidate();
+    StateChanged();
 }
 
 void TThreeJumper::SetAllowOpen(bool v)

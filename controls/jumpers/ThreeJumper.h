@@ -13,8 +13,12 @@ public:
     void SetAllowOpen(bool v);
 
     void Click() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::RadioButton; }
 
 protected:
+    // Where the shunt sits as the drawing shows it, turned ("shunt on upper pair").
+    std::string StateText() const override;
+    bool Shunted() const override { return FJumperState != jsOpen; }
     void DrawFigures(TCanvas& frame, int wf, int hf) override;
 
 private:

@@ -15,6 +15,7 @@ void TTwoJumper::SetClosed(bool v)
         return;
     FClosed = v;
     Invalidate();
+    StateChanged();
 }
 
 void TTwoJumper::DrawFigures(TCanvas& frame, int wf, int hf)

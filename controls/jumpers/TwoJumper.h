@@ -11,8 +11,11 @@ public:
     void SetClosed(bool v);
 
     void Click() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::CheckBox; }
 
 protected:
+    std::string StateText() const override { return FClosed ? "closed" : "open"; }
+    bool Shunted() const override { return FClosed; }
     void DrawFigures(TCanvas& frame, int wf, int hf) override;
 
 private:

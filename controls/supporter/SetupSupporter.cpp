@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "controls/board/BoardImage.h"
 #include "controls/supporter/SupporterForms.h"
 #include "platform/forms/Application.h"
 #include "platform/controls/Button.h"
@@ -143,6 +144,10 @@ void TSetupSupporter::SetupWindows()
     if (OnGetCardString)
         found = InstalledCardsStep(mainForm, cardName);
     FHeaderLabel->SetCaption(HeaderText(cardName, found));
+    // Screen readers call the photograph by the card it shows.
+    for (TControl* control : mainForm->ControlList())
+        if (dynamic_cast<TBoardImage*>(control) != nullptr && control->AccessibleName().empty())
+            control->SetAccessibleName(CompanyName + " " + cardName + SeriesSuffix() + " card");
     FHelpPending = true;
     UpdateTimer();
 }
@@ -155,6 +160,7 @@ void TSetupSupporter::BuildHeader(TForm* mainForm)
     FHeaderLabel->Font().Assign(MakeFont("Tahoma", 18, clBlack));
     FHeaderLabel->SetParent(mainForm);
     FHeaderLabel->SetAlign(alTop);
+    FHeaderLabel->SetAccessibleRole(TAccessibleRole::Heading);
 }
 
 void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardName)

@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/forms/Form.h"
 #include "platform/qt/HandleFactory.h"
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
@@ -64,4 +65,13 @@ void TComboBox::TextChanged()
 std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 {
     return CreateComboBoxHandle(this);
+}
+
+std::string TComboBox::AccessibleName() const
+{
+    std::string name = TWinControl::AccessibleName();
+    if (name.empty())
+        if (const TForm* form = ParentForm())
+            name = form->Caption();
+    return name;
 }

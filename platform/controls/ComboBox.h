@@ -24,6 +24,9 @@ public:
 
     TNotifyEvent OnChange;
 
+    // Named by its label, or else by the window it is in (a popup's caption is its setting).
+    std::string AccessibleName() const override;
+
     // What the user did, as the realisation reports it.
     void UserSelected(int index);
     void UserEdited(const std::string& text);

@@ -16,6 +16,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 
 TControl::~TControl()
 {
+    NotifyAccessible(TAccessibleChange::Destroyed);
     if (FParent != nullptr)
         FParent->RemoveControl(this);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/Anchors.h"
 #include "platform/graphics/Color.h"
 #include "platform/core/Component.h"
@@ -99,6 +100,30 @@ public:
     virtual void WndProc(TMessage& message);
     virtual void DefaultHandler(TMessage& message);
 
+    // Keyboard focus of a windowless control, carried by its windowed parent (see TWinControl).
+    virtual bool KeyFocusable() const { return false; }
+    // The control is its parent's focused child while the parent is the focused control of the
+    // active window.
+    bool KeyFocused() const;
+    // A key pressed while the control has the keyboard focus; returns whether it was used.
+    virtual bool KeyDown(uint16_t key);
+    // Enter or Space on the focused control, and an assistive technology's default action.
+    virtual void ActivateByKey() { Click(); }
+    // The control gained or lost the keyboard focus; it repaints its focus ring.
+    virtual void KeyFocusChanged(bool focused);
+
+    // What assistive technology is told about the control.
+    virtual TAccessibleRole AccessibleRole() const { return FAccessibleRole; }
+    void SetAccessibleRole(TAccessibleRole role) { FAccessibleRole = role; }
+    // A name given to the control, else the caption of the label that names it, else empty.
+    virtual std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name) { FAccessibleName = name; }
+    virtual TAccessibleState AccessibleState() const;
+    // The label on the same parent that stands right beside the control, or null.
+    const TControl* LabelledBy() const;
+    // Tells assistive technology what changed (nothing happens unless one is listening).
+    void NotifyAccessible(TAccessibleChange change) const;
+
     // Paint requests. The layer counts them so that tests can see which setters asked for one.
     virtual void Invalidate();
     void Repaint();
@@ -130,6 +155,8 @@ public:
     void SetPaintCanvas(TCanvas* canvas) { FPaintCanvas = canvas; }
 
 protected:
+    // Draws the focus ring over what Paint drew, while the control has the keyboard focus.
+    void PaintFocusRing();
     virtual void CMMouseEnter(TMessage& message);
     virtual void CMMouseLeave(TMessage& message);
     virtual void BoundsChanged() {}
@@ -167,6 +194,8 @@ private:
     bool FParentFont = true;
     TCanvas* FPaintCanvas = nullptr;
     int FRepaintRequests = 0;
+    TAccessibleRole FAccessibleRole = TAccessibleRole::Default;
+    std::string FAccessibleName;
     // Anchor rules: the control's place when anchors were last recorded and the parent's size then.
     TRect FAnchorOrigin;
     int FAnchorParentWidth = 0;

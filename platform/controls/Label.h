@@ -17,6 +17,9 @@ public:
     void SetWordWrap(bool v);
 
     void Paint() override;
+    // Static text (or what the label was told it is), named by its caption.
+    TAccessibleRole AccessibleRole() const override;
+    std::string AccessibleName() const override;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
     // A stored width was measured with the font of the machine that stored it.
     void Loaded() override;

@@ -18,6 +18,10 @@ public:
     void SetScrollBars(TScrollStyle v);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool v);
+    // Enter goes to the text (a new line, or nothing when read-only), not to the default button.
+    bool WantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool v) { FWantReturns = v; }
+    bool WantsReturns() const override { return FWantReturns; }
 
     // What the user typed, as the realisation reports it.
     void UserEdited(const std::string& text);
@@ -31,5 +35,6 @@ private:
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
+    bool FWantReturns = true;
     bool FEditing = false;
 };

@@ -25,6 +25,10 @@ public:
     void SetScrollBars(TScrollStyle v);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool v);
+    // Enter goes to the text (a new line, or nothing when read-only), not to the default button.
+    bool WantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool v) { FWantReturns = v; }
+    bool WantsReturns() const override { return FWantReturns; }
 
     // Changes of the document; the realisation rebuilds its view only when this moves on.
     unsigned DocumentVersion() const { return FVersion; }
@@ -39,5 +43,6 @@ private:
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
+    bool FWantReturns = true;
     unsigned FVersion = 0;
 };

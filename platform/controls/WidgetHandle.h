@@ -14,6 +14,8 @@ public:
     virtual void SyncState() {}
     virtual void SyncEnabled() {}
     virtual void SyncZOrder() {}
+    // The children's widgets take the keyboard focus in the order of their TabOrder.
+    virtual void SyncTabOrder() {}
     // Schedules a repaint of the area (client coordinates), or of everything when null.
     virtual void Update(const TRect* area) = 0;
     // Paints at once.

@@ -43,6 +43,8 @@ void TWinControl::RemoveControl(TControl* control)
         FMouseControl = nullptr;
     if (FPressedControl == control)
         FPressedControl = nullptr;
+    if (FFocusedChild == control)
+        FFocusedChild = nullptr;
     if (TForm* form = ParentForm())
         form->ControlRemoved(control);
 }
@@ -60,7 +62,23 @@ void TWinControl::MoveControl(TControl* control, int newIndex)
 
 void TWinControl::SetTabOrder(int order)
 {
-    FTabOrder = order;
+    TWinControl* parent = Parent();
+    if (parent == nullptr || order < 0) {
+        FTabOrder = order;
+        return;
+    }
+    // As the original platform does: the control moves to that place among its windowed siblings,
+    // and the others close up behind it.
+    std::vector<TWinControl*> list;
+    for (TControl* c : parent->FControls)
+        if (c != this && c->IsWindowed())
+            list.push_back(static_cast<TWinControl*>(c));
+    std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) { return a->FTabOrder < b->FTabOrder; });
+    list.insert(list.begin() + std::min<size_t>(order, list.size()), this);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->FTabOrder = static_cast<int>(i);
+    if (parent->FHandle)
+        parent->FHandle->SyncTabOrder();
 }
 
 bool TWinControl::Focused() const
@@ -178,8 +196,10 @@ void TWinControl::HandleNeeded()
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && w->Visible())
             w->HandleNeeded();
-    if (FHandle)
+    if (FHandle) {
+        FHandle->SyncTabOrder();
         FHandle->SyncVisible();
+    }
 }
 
 void TWinControl::DestroyHandle()

@@ -34,6 +34,20 @@ public:
     TNotifyEvent OnExit;
     TNotifyEvent OnResize;
 
+    // The windowless child that holds the keyboard focus while this control is focused: it draws
+    // the focus ring, and the keys this control gets go to it.
+    TControl* FocusedChild() const { return FFocusedChild; }
+    void SetFocusedChild(TControl* child);
+    // The windowless children that take the focus, in the order the keys move through them.
+    virtual std::vector<TControl*> KeyFocusOrder() const;
+    // Moves the focus to the next or previous child in that order; at either end it wraps round or
+    // returns false. With no child focused it starts at the first or the last.
+    bool FocusNextChild(bool forward, bool wrap);
+    // This control gained or lost the form's focus: its focused child is told.
+    void KeyChildFocus(bool focused);
+    // Whether the control takes Enter itself (a multi-line text), so Enter is not the default button's.
+    virtual bool WantsReturns() const { return false; }
+
     bool Focused() const;
     virtual bool CanFocus() const;
     virtual void SetFocus();
@@ -61,6 +75,9 @@ public:
     void MouseEntered();
     void MouseLeft();
     TControl* ControlAtPos(TPoint p, bool allowDisabled) const;
+    // A key pressed while this control has the focus: arrows, Home and End move among the focusable
+    // windowless children, other keys go to the focused one. Returns whether the key was used.
+    bool KeyDownAt(uint16_t key);
     TControl* MouseControl() const { return FMouseControl; }
 
     // Lays out aligned children and applies anchors after a change of the client area.
@@ -85,6 +102,7 @@ private:
     bool FAligning = false;
     TControl* FMouseControl = nullptr;
     TControl* FPressedControl = nullptr;
+    TControl* FFocusedChild = nullptr;
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
 };

@@ -245,6 +245,10 @@ void TForm::FocusMovedTo(TWinControl* control)
         return;
     TWinControl* old = FActiveControl;
     FActiveControl = control;
+    if (old != nullptr && FActive)
+        old->KeyChildFocus(false);
+    if (control != nullptr && FActive)
+        control->KeyChildFocus(true);
     // Exits from the old control outward, up to the first parent that also holds the new one.
     for (TWinControl* c = old; c != nullptr && c != this; c = c->Parent()) {
         if (control != nullptr && c->ContainsControl(control))
@@ -286,6 +290,8 @@ void TForm::WindowActivated(bool active)
         return;
     // Active is the window system's fact; WM_ACTIVATE only tells the form about it.
     FActive = active;
+    if (FActiveControl != nullptr)
+        FActiveControl->KeyChildFocus(active);
     if (active)
         Screen->SetActiveForm(this);
     else if (Screen->ActiveForm() == this)
@@ -336,6 +342,9 @@ TButton* FindDialogButton(TWinControl* parent, bool cancel)
 
 bool TForm::DialogKey(bool escape)
 {
+    // Enter in a multi-line text is the text's.
+    if (!escape && FActiveControl != nullptr && FActiveControl->WantsReturns())
+        return false;
     TButton* button = FindDialogButton(this, escape);
     if (button == nullptr)
         return false;
@@ -377,4 +386,9 @@ void TForm::TextChanged()
 {
     if (Handle())
         Handle()->SyncText();
+}
+
+TAccessibleRole TForm::AccessibleRole() const
+{
+    return Application != nullptr && Application->MainForm() == this ? TAccessibleRole::Window : TAccessibleRole::Dialog;
 }

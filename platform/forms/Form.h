@@ -110,6 +110,10 @@ public:
 
     void Loaded() override;
 
+    // The main window is a window, every other form a dialog; each is named by its caption.
+    TAccessibleRole AccessibleRole() const override;
+    std::string AccessibleName() const override { return Caption(); }
+
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
     void VisibleChanged() override;

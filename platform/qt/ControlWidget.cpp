@@ -1,10 +1,14 @@
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/Guarded.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/forms/Application.h"
+#include "platform/controls/Keys.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/HandleFactory.h"
@@ -24,13 +28,55 @@ TMouseButton ButtonOf(const QMouseEvent* event)
     }
 }
 
+// The keys the model knows, or 0.
+uint16_t VirtualKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    default:
+        return 0;
+    }
+}
+
+// A leave that the toolkit reports while a drop-down list holds the pointer, or while the pointer is
+// in fact still over the widget, is not the mouse leaving: opening an option list with the keyboard
+// under a resting mouse must not close the popup of the circle beneath it.
+bool IsRealLeave(const QWidget* widget)
+{
+    if (QApplication::activePopupWidget() != nullptr)
+        return false;
+    const QPoint cursor = QCursor::pos();
+    return !(widget->rect().contains(widget->mapFromGlobal(cursor)) && QApplication::widgetAt(cursor) == widget);
+}
+
 } // namespace
 
 TControlWidget::TControlWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(HasKeyChildren() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TControlWidget::HasKeyChildren() const
+{
+    return !FControl->KeyFocusOrder().empty();
 }
 
 void TControlWidget::paintEvent(QPaintEvent*)
@@ -83,7 +129,39 @@ void TControlWidget::enterEvent(QEnterEvent*)
 
 void TControlWidget::leaveEvent(QEvent*)
 {
-    Guarded([&] { FControl->MouseLeft(); });
+    if (IsRealLeave(this))
+        Guarded([&] { FControl->MouseLeft(); });
+}
+
+void TControlWidget::keyPressEvent(QKeyEvent* event)
+{
+    const uint16_t key = VirtualKey(event);
+    bool used = false;
+    if (key != 0 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        Guarded([&] { used = FControl->KeyDownAt(key); });
+    if (!used)
+        QWidget::keyPressEvent(event);
+}
+
+void TControlWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!HasKeyChildren() || FControl->FocusedChild() != nullptr)
+        return;
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        Guarded([&] { FControl->FocusNextChild(reason == Qt::TabFocusReason, false); });
+        return;
+    }
+    // A panel given the focus by the program or by its window passes it to its first control, so
+    // that the focus shows; a click and the board's own return to its window show no ring.
+    if (reason == Qt::MouseFocusReason)
+        return;
+    for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window()) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 namespace {

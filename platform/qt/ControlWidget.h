@@ -17,6 +17,9 @@ public:
     // Paints the control off-screen once before its window first reaches the screen, so that what
     // the control does in its first paint (a board image centring itself) is done by the first frame.
     void PaintAhead();
+    TWinControl* Control() const { return FControl; }
+    // Whether the control carries the focus for windowless children (then Tab reaches it).
+    bool HasKeyChildren() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +29,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TWinControl* FControl;

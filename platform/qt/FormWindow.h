@@ -34,6 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab walk the window's controls and, after a panel's own controls, the
+    // windowless controls it carries the focus for.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LayoutChildren();

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "platform/controls/WinControl.h"
 
@@ -63,6 +65,26 @@ TWinControl* TQtHandle::ControlOf(QWidget* widget)
             return it.value();
     }
     return nullptr;
+}
+
+TWinControl* TQtHandle::ControlFor(const QWidget* widget)
+{
+    return Registry().value(const_cast<QWidget*>(widget), nullptr);
+}
+
+void TQtHandle::SyncTabOrder()
+{
+    std::vector<TWinControl*> list;
+    for (TControl* c : FControl->ControlList())
+        if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && w->Handle() != nullptr)
+            list.push_back(w);
+    std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (size_t i = 1; i < list.size(); ++i) {
+        QWidget* a = static_cast<TQtHandle*>(list[i - 1]->Handle())->Widget();
+        QWidget* b = static_cast<TQtHandle*>(list[i]->Handle())->Widget();
+        if (a != nullptr && b != nullptr && a->window() == b->window())
+            QWidget::setTabOrder(a, b);
+    }
 }
 
 void TQtHandle::SyncBounds()

@@ -21,6 +21,7 @@ public:
     void SyncBounds() override;
     void SyncVisible() override;
     void SyncEnabled() override;
+    void SyncTabOrder() override;
     void Update(const TRect* area) override;
     void RepaintNow() override;
     void SetFocus() override;
@@ -30,6 +31,8 @@ public:
     static QWidget* ParentWidgetFor(TWinControl* control);
     // The control a widget (or the nearest of its parents) realises.
     static TWinControl* ControlOf(QWidget* widget);
+    // The control this very widget realises, or null.
+    static TWinControl* ControlFor(const QWidget* widget);
 
 protected:
     TWinControl* FControl;

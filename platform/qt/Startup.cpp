@@ -9,6 +9,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
 #include "platform/graphics/TextRendering.h"
+#include "platform/qt/AccessibleBridge.h"
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
@@ -49,6 +50,7 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     MeasureTextHeight(TFont());
     SetWindowSystemFeedback(true);
     TrackToolkitFocus();
+    InstallAccessibility();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/os/TestServices.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/AccessibleBridge.h"
 #include "platform/qt/HandleFactory.h"
 
 void TrackToolkitFocus();
@@ -23,6 +24,7 @@ void StartTestApplication(int& argc, char** argv)
     InstallFontMapping();
     TestServices().Install();
     TrackToolkitFocus();
+    InstallAccessibility();
 }
 
 void StopTestApplication()

@@ -240,3 +240,27 @@ TEST_F(SupporterWindows, StartWithoutABoardImageOnlyHides)
 }
 
 } // namespace
+
+namespace {
+
+// Enter is Start wherever the focused control does not take Enter itself; the help text takes it.
+TEST_F(SupporterWindows, EnterInTheHelpTextStaysTheTexts)
+{
+    Sup->SetupWindows();
+    THelpForm* help = Sup->HelpForm;
+    help->ShowForm();
+    help->FocusControl(help->HelpRich);
+    ASSERT_EQ(help->ActiveControl(), help->HelpRich);
+    EXPECT_FALSE(help->DialogKey(false));
+    EXPECT_TRUE(help->Visible()) << "Enter in the text neither closes the window nor starts the tour";
+    EXPECT_TRUE(help->DialogKey(true)) << "Esc is Start there too";
+    EXPECT_FALSE(help->Visible());
+    help->ShowForm();
+    help->FocusControl(help->StartButton);
+    EXPECT_TRUE(help->DialogKey(false));
+    EXPECT_FALSE(help->Visible());
+    EXPECT_EQ(help->StartButton->TabOrder(), 0);
+    EXPECT_EQ(help->HelpRich->TabOrder(), 1) << "Start is first in the tab order, the text follows";
+}
+
+} // namespace

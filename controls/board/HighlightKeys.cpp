@@ -1,0 +1,87 @@
+// The circle for keyboard and screen-reader users: focus, Enter and Space, name, role and state.
+#include "controls/board/BoardHighlight.h"
+#include "controls/board/PopupForm.h"
+
+void TBoardHighlight::ActivateByKey()
+{
+    // As the guided tour does: enter, click and leave, so the popup opens pinned and focused.
+    Perform(CM_MOUSEENTER, 0, 0);
+    Click();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::KeyFocusChanged(bool focused)
+{
+    auto light = [focused](TBoardHighlight* c) {
+        if (c->FKeyLit == focused)
+            return;
+        c->FKeyLit = focused;
+        c->Invalidate();
+        c->NotifyAccessible(TAccessibleChange::State);
+    };
+    if (BoardParent() != nullptr)
+        ForEachLinked(light, true);
+    else
+        light(this);
+    TGraphicControl::KeyFocusChanged(focused);
+}
+
+TBoardHighlight* TBoardHighlight::GroupOwner()
+{
+    if (FPopup != nullptr || BoardParent() == nullptr)
+        return FPopup != nullptr ? this : nullptr;
+    TBoardHighlight* owner = nullptr;
+    ForEachLinked(
+        [&owner](TBoardHighlight* c) {
+            if (owner == nullptr && c->FPopup != nullptr)
+                owner = c;
+        },
+        false);
+    return owner;
+}
+
+std::string TBoardHighlight::PlaceName() const
+{
+    if (BoardParent() == nullptr)
+        return {};
+    const std::string& own = Name();
+    size_t shared = own.size();
+    bool linked = false;
+    for (TControl* c : Parent()->ControlList()) {
+        auto* other = dynamic_cast<TBoardHighlight*>(c);
+        if (other == nullptr || other == this || !IsLinkedWith(other))
+            continue;
+        linked = true;
+        const std::string& name = other->Name();
+        size_t n = 0;
+        while (n < shared && n < name.size() && name[n] == own[n])
+            ++n;
+        shared = n;
+    }
+    return linked ? own.substr(shared) : std::string();
+}
+
+std::string TBoardHighlight::AccessibleName() const
+{
+    std::string name = TGraphicControl::AccessibleName();
+    if (!name.empty())
+        return name;
+    name = FPopupCaption;
+    const std::string place = PlaceName();
+    if (!place.empty())
+        name += name.empty() ? place : ", " + place;
+    return name;
+}
+
+TAccessibleState TBoardHighlight::AccessibleState() const
+{
+    TAccessibleState state = TGraphicControl::AccessibleState();
+    auto* owner = const_cast<TBoardHighlight*>(this)->GroupOwner();
+    const bool shown = owner != nullptr && owner->FPopup->Visible();
+    state.Checkable = true;
+    state.Checked = state.Pressed = shown && owner->FPinned;
+    state.HasPopup = FCreatePopup;
+    state.Expanded = shown;
+    state.Lit = FLit || FKeyLit;
+    return state;
+}

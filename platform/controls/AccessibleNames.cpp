@@ -1,0 +1,91 @@
+// Names and states that assistive technology reads from the controls.
+#include <algorithm>
+#include <climits>
+
+#include "platform/controls/Label.h"
+#include "platform/controls/WinControl.h"
+#include "platform/core/Object.h"
+#include "platform/qt/AccessibleBridge.h"
+
+namespace {
+
+// A label names a control when it stands no further than this from it (in pixels).
+constexpr int kLabelReach = 8;
+
+int Gap(const TRect& a, const TRect& b)
+{
+    const int dx = std::max({0, a.Left - b.Right, b.Left - a.Right});
+    const int dy = std::max({0, a.Top - b.Bottom, b.Top - a.Bottom});
+    return dx + dy;
+}
+
+std::string WithoutAmpersands(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '&')
+            out += c;
+    return out;
+}
+
+} // namespace
+
+const TControl* TControl::LabelledBy() const
+{
+    if (FParent == nullptr || dynamic_cast<const TLabel*>(this) != nullptr)
+        return nullptr;
+    const TControl* best = nullptr;
+    int bestGap = INT_MAX;
+    for (const TControl* c : FParent->ControlList()) {
+        if (dynamic_cast<const TLabel*>(c) == nullptr || !c->Visible())
+            continue;
+        const int gap = Gap(c->BoundsRect(), BoundsRect());
+        if (gap > kLabelReach || gap >= bestGap)
+            continue;
+        // The label names the control it stands nearest to.
+        bool nearer = false;
+        for (const TControl* other : FParent->ControlList())
+            if (other != this && other != c && dynamic_cast<const TLabel*>(other) == nullptr && other->Visible()
+                && Gap(c->BoundsRect(), other->BoundsRect()) < gap)
+                nearer = true;
+        if (!nearer) {
+            best = c;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+std::string TControl::AccessibleName() const
+{
+    if (!FAccessibleName.empty())
+        return FAccessibleName;
+    if (const TControl* label = LabelledBy())
+        return WithoutAmpersands(label->Caption());
+    return {};
+}
+
+TAccessibleState TControl::AccessibleState() const
+{
+    TAccessibleState state;
+    state.Focusable = KeyFocusable();
+    state.Focused = KeyFocused();
+    return state;
+}
+
+TAccessibleRole TLabel::AccessibleRole() const
+{
+    const TAccessibleRole role = TControl::AccessibleRole();
+    return role == TAccessibleRole::Default ? TAccessibleRole::StaticText : role;
+}
+
+std::string TLabel::AccessibleName() const
+{
+    const std::string name = TControl::AccessibleName();
+    return name.empty() ? WithoutAmpersands(Caption()) : name;
+}
+
+void TControl::NotifyAccessible(TAccessibleChange change) const
+{
+    AccessibleChanged(this, change);
+}
