@@ -170,14 +170,30 @@ std::string Layout(const std::string& boardExtra, const std::string& tail = "")
            "  end\n" + tail + "end\n";
 }
 
+// A layout that must fail to load, at `line`, with a problem that contains `problem`.
+struct BrokenLayout {
+    std::string text;
+    int line;
+    const char* problem;
+};
+
+// Loading must end in the layout's own error at the case's line, never in another exception.
+void ExpectLayoutError(const BrokenLayout& c)
+{
+    try {
+        TMainForm form(nullptr, c.text);
+        ADD_FAILURE() << "no error for:\n" << c.text;
+    } catch (const ELayoutError& e) {
+        EXPECT_EQ(e.Line, c.line) << e.what();
+        EXPECT_NE(e.Problem.find(c.problem), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a layout error: " << e.what() << "\nfor:\n" << c.text;
+    }
+}
+
 TEST_F(MainFormTest, BrokenLayoutsFailWithTheLineAndTheProblem)
 {
-    struct Case {
-        std::string text;
-        int line;
-        const char* problem;
-    };
-    const Case cases[] = {
+    const BrokenLayout cases[] = {
         {Layout("    object X: TNoSuchClass\n    end\n"), 5, "unknown class 'TNoSuchClass'"},
         {Layout("    Colour = clRed\n"), 5, "has no property 'Colour'"},
         {Layout("    Left = 'wide'\n"), 5, "property Left"},
@@ -191,15 +207,8 @@ TEST_F(MainFormTest, BrokenLayoutsFailWithTheLineAndTheProblem)
         {"object MainForm: TOtherForm\nend\n", 1, "not 'TMainForm'"},
         {Layout("", "  OnActivate = NoSuchHandler\n"), 6, "NoSuchHandler"},
     };
-    for (const Case& c : cases) {
-        try {
-            TMainForm form(nullptr, c.text);
-            ADD_FAILURE() << "no error for:\n" << c.text;
-        } catch (const ELayoutError& e) {
-            EXPECT_EQ(e.Line, c.line) << e.what();
-            EXPECT_NE(e.Problem.find(c.problem), std::string::npos) << e.what();
-        }
-    }
+    for (const BrokenLayout& c : cases)
+        ExpectLayoutError(c);
 }
 
 // Numbers no property can hold, for each kind of numeric property: the layout's own error at the
@@ -209,12 +218,7 @@ TEST_F(MainFormTest, NumbersOutOfRangeAreLayoutErrorsForEveryNumericKind)
     const std::string tinyDecimal = "0." + std::string(400, '0') + "1";
     const std::string hugeDecimal = "1" + std::string(30, '0') + ".5";
     const std::string supporter = "  object SetSup: TSetupSupporter\n    Channels = ";
-    struct Case {
-        std::string text;
-        int line;
-        const char* problem;
-    };
-    const Case cases[] = {
+    const BrokenLayout cases[] = {
         // Whole numbers (position and size).
         {Layout("    Left = 1e-400\n"), 5, "malformed number"},
         {Layout("    Left = " + tinyDecimal + "\n"), 5, "decimal number is out of range"},
@@ -243,17 +247,8 @@ TEST_F(MainFormTest, NumbersOutOfRangeAreLayoutErrorsForEveryNumericKind)
         {Layout("", "  Caption = #1114112\n"), 6, "character code is out of range"},
         {Layout("", "  Caption = #99999999999999999999\n"), 6, "character code is out of range"},
     };
-    for (const Case& c : cases) {
-        try {
-            TMainForm form(nullptr, c.text);
-            ADD_FAILURE() << "no error for:\n" << c.text;
-        } catch (const ELayoutError& e) {
-            EXPECT_EQ(e.Line, c.line) << e.what();
-            EXPECT_NE(e.Problem.find(c.problem), std::string::npos) << e.what();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "not a layout error: " << e.what() << "\nfor:\n" << c.text;
-        }
-    }
+    for (const BrokenLayout& c : cases)
+        ExpectLayoutError(c);
     // Values at the edges still load.
     std::string text = MainFormLayout();
     const auto insertAfter = [&text](const std::string& line, const std::string& added) {
