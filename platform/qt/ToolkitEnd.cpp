@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <QString>
 #include <cstdio>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <map>
 #include <unistd.h>
@@ -104,6 +105,28 @@ void ExitWhileRunning()
     EndWith(line + "; ending.");
 }
 
+// Xlib, where the toolkit uses it, learns of the loss first: its handler prints a line of its own
+// before it exits, so this one takes its place.
+int XlibConnectionLost(void*)
+{
+    if (gLossReason.isEmpty())
+        gLossReason = QStringLiteral("the X11 connection broke");
+    ExitWhileRunning();
+    std::_Exit(1);
+}
+
+void TakeXlibLossHandler()
+{
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr)
+        return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler")))
+        set(XlibConnectionLost);
+    dlclose(xlib);
+}
+
 } // namespace
 
 void GuardToolkitStart(const std::string& program)
@@ -122,6 +145,7 @@ void ToolkitStarted()
     static const bool registered = std::atexit(ExitWhileRunning) == 0;
     (void)registered;
     gPhase = TPhase::Running;
+    TakeXlibLossHandler();
     for (const THeld& held : gHeld)
         held.Replay();
     gHeld.clear();
