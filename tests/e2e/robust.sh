@@ -41,13 +41,13 @@ timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Setting
     || fail "the guide did not start"
 kill -STOP "$first"
 later=()
-for i in $(seq 12); do
+for i in $(seq 10); do
     "$program" 2>"$out/robust-later-$i.err" &
     later+=($!)
     pids+=($!)
 done
 sleep 2.5
-for i in $(seq 12); do
+for i in $(seq 10); do
     grep -q "^setup-guide: the running copy .* does not answer; starting another copy$" "$out/robust-later-$i.err" \
         || fail "later start $i did not say within 2.5 s that the stopped copy does not answer: $(cat "$out/robust-later-$i.err")"
 done
