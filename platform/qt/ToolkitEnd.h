@@ -10,8 +10,9 @@
 
 // Before the application object is made. program names the program in the one line.
 void GuardToolkitStart(const std::string& program);
-// Once the application object exists, and again just before the program destroys it itself.
+// Once the application object exists.
 void ToolkitStarted();
+// Just before the program destroys the application object itself: an ordinary end from then on.
 void ToolkitEnding();
 
 // Work to do when the display goes away (removing files); returns a key for Forget.
