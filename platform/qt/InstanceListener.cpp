@@ -1,8 +1,11 @@
 // The running copy's side of the single-instance check: a local socket that later starts reach.
-// Each connection is one request to come to the front; nothing is read from it.
+// Each connection is one request to come to the front; nothing is read from it, and one byte
+// answers it, so that a later start can tell a running copy from a stopped one.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -13,6 +16,7 @@
 
 #include "platform/os/InstanceLock.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/qt/ToolkitEnd.h"
 
 // The notifier belongs to the application object, so it goes with the toolkit whichever of the
 // two ends first.
@@ -20,11 +24,16 @@ struct TSingleInstance::TListener {
     int Socket = -1;
     std::string Path;
     QPointer<QSocketNotifier> Notifier;
+    QPointer<QTimer> Later;
+    QElapsedTimer LastRaise;
     std::function<void()> OnRequest;
+    int CleanupKey = 0;
 
     ~TListener()
     {
         delete Notifier.data();
+        delete Later.data();
+        ForgetDisplayLossCleanup(CleanupKey);
         if (Socket >= 0) {
             ::close(Socket);
             ::unlink(Path.c_str());
@@ -34,16 +43,38 @@ struct TSingleInstance::TListener {
     void Accept()
     {
         bool requested = false;
-        for (;;) {
+        // A bounded batch: a flood of starts must not hold the user interface; the notifier
+        // comes back for the rest.
+        for (int i = 0; i < 256; ++i) {
             const int client = ::accept4(Socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client < 0)
                 break;
+            const char answer = '1';
+            (void)::send(client, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             ::close(client);
             requested = true;
         }
-        // Several starts at once are one request.
-        if (requested && OnRequest)
-            OnRequest();
+        if (requested)
+            Request();
+    }
+
+    // Requests are coalesced: at most one raise per interval, and a request inside the interval
+    // is served once at its end.
+    void Request()
+    {
+        if (!OnRequest || Later.isNull() || Later->isActive())
+            return;
+        const qint64 since = LastRaise.isValid() ? LastRaise.elapsed() : TSingleInstance::RaiseInterval;
+        if (since >= TSingleInstance::RaiseInterval)
+            Raise();
+        else
+            Later->start(static_cast<int>(TSingleInstance::RaiseInterval - since));
+    }
+
+    void Raise()
+    {
+        LastRaise.start();
+        OnRequest();
     }
 };
 
@@ -75,8 +106,13 @@ bool TSingleInstance::Listen(std::function<void()> onRequest, std::string& error
         return false;
     }
     listener->Notifier = new QSocketNotifier(qintptr(listener->Socket), QSocketNotifier::Read, QCoreApplication::instance());
+    listener->Later = new QTimer(QCoreApplication::instance());
+    listener->Later->setSingleShot(true);
     TListener* raw = listener.get();
     QObject::connect(listener->Notifier.data(), &QSocketNotifier::activated, listener->Notifier.data(), [raw] { raw->Accept(); });
+    QObject::connect(listener->Later.data(), &QTimer::timeout, listener->Later.data(), [raw] { raw->Raise(); });
+    // A display that goes away ends the program without the destructors: the name goes then too.
+    listener->CleanupKey = AtDisplayLoss([path = listener->Path] { ::unlink(path.c_str()); });
     FListener = std::move(listener);
     return true;
 }

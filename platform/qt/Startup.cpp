@@ -14,6 +14,7 @@
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HandleFactory.h"
+#include "platform/qt/ToolkitEnd.h"
 
 void TrackToolkitFocus();
 
@@ -41,7 +42,9 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if ((platform == nullptr || std::string(platform) == "xcb") && !XDisplayAnswers(error))
         return false;
+    GuardToolkitStart(argc > 0 ? argv[0] : "program");
     gApp = std::make_unique<QApplication>(argc, argv);
+    ToolkitStarted();
     SetOsServices(QtOsServices());
     InstallFontMapping();
     FollowDesktopPalette();
@@ -56,6 +59,7 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
 
 void FinalizeApplication()
 {
+    ToolkitEnding();
     Application->DestroyComponents();
     gApp.reset();
 }
