@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/controls/ComboBox.h"
@@ -49,6 +51,50 @@ TEST(FrameModel, ARealFrameKeepsTheClientSizeAndMovesOuterSizeAndLimits)
     EXPECT_EQ(form.ClientWidth(), 224 - 8);
 }
 
+// Contrast as the web's rules define it, worked out here independently of the program.
+double ContrastOf(TColor a, TColor b)
+{
+    const auto lum = [](TColor c) {
+        const auto ch = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(GetRValue(c)) + 0.7152 * ch(GetGValue(c)) + 0.0722 * ch(GetBValue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text with a colour of its own that reads badly keeps its hue and becomes just dark (or light)
+// enough for 4.5:1; the background, given by the layout, never changes.
+TEST(SystemColours, ColouredTextKeepsItsHueAndReachesReadableContrast)
+{
+    const struct {
+        TColor Text, Background;
+        bool Darker;
+    } cases[] = {
+        {RGB(255, 255, 64), RGB(0xDD, 0xDD, 0xDD), true}, // the help text's yellow on its light box
+        {RGB(255, 64, 64), RGB(0xDD, 0xDD, 0xDD), true},  // its red
+        {clRed, clWhite, true},
+        {RGB(0, 0, 128), RGB(30, 30, 30), false}, // navy on a dark window becomes a lighter blue
+    };
+    for (const auto& c : cases) {
+        const TColor shown = ReadableOn(c.Text, c.Background);
+        SCOPED_TRACE(testing::Message() << std::hex << c.Text << " on " << c.Background << " shown " << shown);
+        EXPECT_GE(ContrastOf(shown, c.Background), 4.5);
+        EXPECT_LT(ContrastOf(shown, c.Background), 4.8) << "no darker or lighter than it must be";
+        const QColor before(GetRValue(c.Text), GetGValue(c.Text), GetBValue(c.Text));
+        const QColor after(GetRValue(shown), GetGValue(shown), GetBValue(shown));
+        EXPECT_NEAR(after.hslHueF(), before.hslHueF(), 0.01) << "the hue stays";
+        EXPECT_EQ(after.lightnessF() < before.lightnessF(), c.Darker);
+    }
+    // Yellow stays a yellow, not black: red and green equal, both well above blue.
+    const TColor yellow = ReadableOn(RGB(255, 255, 64), RGB(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(GetRValue(yellow), GetGValue(yellow));
+    EXPECT_GT(GetRValue(yellow), 60);
+    EXPECT_LT(GetBValue(yellow), GetRValue(yellow) / 2);
+}
+
 TEST(SystemColours, FollowThePaletteAndTextStaysReadable)
 {
     const QPalette saved = QApplication::palette();
@@ -72,8 +118,9 @@ TEST(SystemColours, FollowThePaletteAndTextStaysReadable)
         {clBlack, clWindow, clWhite},            // an explicit black header on the dark window
         {clWindowText, clWindow, clWindowText},  // the palette's own pair
         {clWindowText, RGB(0xDD, 0xDD, 0xDD), clBlack}, // light palette text on a light explicit box
-        {clRed, clWhite, clRed},                 // coloured words that read well stay as they are
-        {RGB(0, 0, 128), clWindow, clWhite},
+        {RGB(192, 0, 0), clWhite, RGB(192, 0, 0)}, // coloured words that read well stay as they are
+        {RGB(255, 255, 64), clWindow, RGB(255, 255, 64)}, // the help text's yellow on a dark box
+        {RGB(64, 64, 255), RGB(0xDD, 0xDD, 0xDD), RGB(64, 64, 255)}, // its blue reads on the light box
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadableOn(c.Text, c.Background), c.Expected) << std::hex << c.Text << " on " << c.Background;
