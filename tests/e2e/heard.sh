@@ -128,4 +128,12 @@ step Escape
 wait_closed '^Baud Multiplier$' "Escape did not close Baud Multiplier"
 expect_released "Baud Multiplier" "Escape in Baud Multiplier"
 
+# The desktop's keys: F1 shows the help window, Ctrl+Q ends the guide.
+wait_active "Setup" "the main window did not get the focus back after Baud Multiplier"
+step F1
+wait_active "Instructions for Settings utility" "F1 did not open the help window"
+step ctrl+q
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && fail "Ctrl+Q did not end the guide"
+
 echo "heard e2e ($E2E_WM): passed"

@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/RichEdit.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
@@ -160,6 +163,34 @@ TEST(ComboBoxes, TypedTextNeverBecomesAnItem)
     QApplication::processEvents();
     EXPECT_EQ(box->count(), 2);
     EXPECT_EQ(combo->Items().Count(), 2);
+}
+
+// In a rich-text box the words with a colour of their own are made readable on the box's colour;
+// text without one keeps the box's readable default.
+TEST(SystemColours, RichTextWordsInTheirOwnColourReadOnTheBox)
+{
+    for (const TColor box : {RGB(0xDD, 0xDD, 0xDD), RGB(30, 30, 30)}) {
+        auto form = std::make_unique<TForm>(nullptr);
+        auto* rich = new TRichEdit(form.get());
+        rich->SetParent(form.get());
+        rich->SetColor(box);
+        rich->SetRichText("{\\rtf1\\ansi{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;}"
+                          "\\cf0 Plain {\\cf1 Yellow circles} end.}");
+        form->ShowForm();
+        auto* edit = static_cast<QTextEdit*>(dynamic_cast<TQtHandle*>(rich->Handle())->Widget());
+        QColor yellow;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains("Yellow"))
+                    yellow = it.fragment().charFormat().foreground().color();
+        ASSERT_TRUE(yellow.isValid());
+        const TColor shown = RGB(yellow.red(), yellow.green(), yellow.blue());
+        SCOPED_TRACE(testing::Message() << std::hex << "on " << box << " shown " << shown);
+        EXPECT_GE(ContrastOf(shown, box), 4.5);
+        EXPECT_EQ(yellow.red(), yellow.green()) << "still a yellow";
+        if (box == RGB(30, 30, 30))
+            EXPECT_EQ(shown, RGB(255, 255, 64)) << "yellow on a dark box stays as it is";
+    }
 }
 
 } // namespace
