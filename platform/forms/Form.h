@@ -121,6 +121,7 @@ protected:
     // The platform's activation handling: raises OnActivate/OnDeactivate.
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
+    void BoundsChanged() override;
 
 private:
     void ApplyPlacement();
@@ -144,4 +145,6 @@ private:
     bool FPlaced = false;
     bool FClosing = false;
     bool FMenuBarShown = false;
+    int FLastOuterWidth = 0;
+    int FLastOuterHeight = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FrameLeaveWatch.h"
+#include "platform/qt/FramePropertyWatch.h"
 #include "platform/qt/HandleFactory.h"
 #include "platform/qt/QtHandle.h"
 
@@ -39,6 +40,7 @@ TFormWindow::TFormWindow(TForm* form)
     FClient = new TControlWidget(form, this);
     FLeaveWatch = new TFrameLeaveWatch(this, FClient, [this] { Guarded([&] { FForm->MouseLeft(); }); });
     FClient->installEventFilter(this);
+    TFramePropertyWatch::Install();
     SyncFlags();
     SyncMenuNow();
     setWindowTitle(QString::fromStdString(form->Caption()));
@@ -192,9 +194,21 @@ void TFormWindow::showEvent(QShowEvent* event)
             if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
                 control->PaintAhead();
     }
-    QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
-    // Some window managers set the frame's extents a little after mapping.
-    QTimer::singleShot(150, this, [this] { ReportFrame(); });
+    FramePropertyChanged();
+}
+
+void TFormWindow::FramePropertyChanged()
+{
+    if (FFramePending)
+        return;
+    FFramePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FFramePending = false;
+            ReportFrame();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
