@@ -2,6 +2,7 @@
 #include "platform/qt/Guarded.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -216,6 +217,12 @@ bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == FClient && event->type() == QEvent::Leave && gFeedback)
         FLeaveWatch->ClientLeft();
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormWindow::ListClosed()
+{
+    if (gFeedback && isVisible() && !frameGeometry().contains(QCursor::pos()))
+        Guarded([&] { FForm->MouseLeft(); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* event)

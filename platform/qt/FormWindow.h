@@ -27,6 +27,8 @@ public:
     void ReportFrame();
     // A property of the window changed: it may be the frame, read once pending events are handled.
     void FramePropertyChanged();
+    // A drop-down list in the window closed: a pointer already outside the window has left it.
+    void ListClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
