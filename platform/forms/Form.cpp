@@ -199,11 +199,39 @@ void TForm::ApplyPlacement()
             SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
         break;
     }
+    case poDefault:
+    case poDefaultPosOnly:
+        PlaceWhereTheSystemPutsNewWindows();
+        break;
     default:
         break;
     }
     if (Align() == alClient || FWindowState == wsMaximized)
         SetBounds(work.Left, work.Top, work.Width(), work.Height());
+}
+
+void TForm::PlaceWhereTheSystemPutsNewWindows()
+{
+    // A secondary window opens at the top-left corner of the main window's client area: clear of
+    // its menu bar and of a window centred over it (the help window). Each further one placed there
+    // while the first shows steps one caption bar lower and to the right, as the original platform
+    // cascades them. The main window's own place is the window manager's.
+    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (main == nullptr || main == this)
+        return;
+    TPoint place = main->ClientToScreen({0, 0});
+    const int step = std::max(1, Frame().Top);
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            const TForm* other = Screen->Forms(i);
+            if (other != this && other->Visible() && other->Left() == place.X && other->Top() == place.Y) {
+                place = {place.X + step, place.Y + step};
+                taken = true;
+            }
+        }
+    }
+    SetBounds(place.X, place.Y, Width(), Height());
 }
 
 void TForm::ShowForm()

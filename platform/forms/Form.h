@@ -125,6 +125,7 @@ protected:
 
 private:
     void ApplyPlacement();
+    void PlaceWhereTheSystemPutsNewWindows();
     void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;

@@ -134,9 +134,11 @@ void TFormWindow::SyncGeometry()
         setFixedSize(w, h);
     else
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A window whose place is left to the system is placed by the window manager when first shown.
+    // A main window whose place is left to the system is placed by the window manager when first
+    // shown; the model places a secondary one.
     const TPosition position = FForm->Position();
-    const bool systemPlaces = gFeedback && !FSystemPlaced && (position == poDefault || position == poDefaultPosOnly);
+    const bool systemPlaces = gFeedback && !FSystemPlaced && !Secondary()
+                              && (position == poDefault || position == poDefaultPosOnly);
     if (!(gFeedback && isMaximized())) {
         if (!systemPlaces)
             move(FForm->Left(), FForm->Top());
