@@ -60,8 +60,8 @@ import -window root -crop "300x14+$mainx+$((mainy + 3))" "$out/desktop-$look-men
 runs=$(python3 "$(dirname "$0")/text_runs.py" "$out/desktop-$look-menubar.png")
 [ "$runs" -ge 3 ] || fail "the menu bar shows $runs titles, not File, Settings and Help"
 
-# Help > Technical Support: transient for the main window, placed by the window manager over the
-# main window and clear of its menu bar.
+# Help > Technical Support: transient for the main window, placed over the main window and clear of
+# its menu bar.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+h
 sleep 0.4
@@ -72,7 +72,8 @@ xprop -id "$support" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
     || fail "the support window is not transient for the main window"
 eval "$(xprop -id "$support" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
 geometry "$support"
-[ $((Y - ft)) -ge $((mainy + 20)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
+# The menu titles are drawn from 3 to 17 pixels below the bar's top.
+[ $((Y - ft)) -ge $((mainy + 18)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
 for _ in $(seq 5); do
     xdotool windowactivate --sync "$support" key --clearmodifiers alt+F4 2>/dev/null && break
     sleep 0.5
