@@ -138,6 +138,25 @@ for edge in right bottom left top; do
     sleep 0.2
 done
 
+# A leave while the option list is dropped down is decided when the list closes: from the circle
+# straight into the popup, open the list by its button, leave, close the list with Escape.
+if [ "$look" = default ]; then
+    open_termination
+    geometry "$popup"
+    xdotool mousemove $((X + 57 + 104)) $((Y + 24 + 10))
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+    xdotool mousemove $((X + W + 150)) $((Y + H + 150))
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
+        || fail "the popup closed while its option list was open"
+    xdotool key Escape
+    wait_closed '^Port Termination$' "the popup stayed open after its list closed with the pointer outside"
+    xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
+    sleep 0.2
+fi
+
 # Another program activated over the guide stays above the guide's popups.
 xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16)) click 1
 popup=$(timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' | head -1) \
