@@ -25,6 +25,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ccache keeps the objects that use a precompiled header only when told the header may be new.
+command -v ccache >/dev/null && export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+
 started=$SECONDS
 phase() { echo "== $* (at $((SECONDS - started)) s)"; }
 
