@@ -57,6 +57,7 @@ public:
 protected:
     // A component linked by FreeNotification is being destroyed; its own destructors have run.
     virtual void Notification(TComponent* component);
+
     // Lets a control copy its name into its caption; off by default.
     virtual void NameChanged(const std::string& oldName, const std::string& newName);
 
