@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/controls/BorderStyle.h"
@@ -146,6 +147,8 @@ private:
     int FMenuBarHeight = kDescribedMenuBarHeight;
     TMainMenu* FMenu = nullptr;
     TWinControl* FActiveControl = nullptr;
+    // While a focus move runs its OnExit/OnEnter handlers: how far the focus has got.
+    std::optional<TWinControl*> FFocusReached;
     bool FActive = false;
     bool FPlaced = false;
     bool FClosing = false;

@@ -217,8 +217,9 @@ TEST(SystemColours, RichTextWordsInTheirOwnColourReadOnTheBox)
         SCOPED_TRACE(testing::Message() << std::hex << "on " << box << " shown " << shown);
         EXPECT_GE(ContrastOf(shown, box), 4.5);
         EXPECT_EQ(yellow.red(), yellow.green()) << "still a yellow";
-        if (box == RGB(30, 30, 30))
+        if (box == RGB(30, 30, 30)) {
             EXPECT_EQ(shown, RGB(255, 255, 64)) << "yellow on a dark box stays as it is";
+        }
     }
 }
 
