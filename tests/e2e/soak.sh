@@ -16,8 +16,8 @@ RANDOM=${SOAK_SEED:-11}
 
 "$program" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "the main window did not appear"
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
+help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 # A person reads the help and closes it through the window manager: while it is open the guide
 # waits for it.
@@ -116,7 +116,7 @@ import -window root "$out/soak-end.png" 2>/dev/null || true
 # Still answering: hovering a termination circle opens its popup.
 xdotool search --onlyvisible --name '^Setup$' >/dev/null || fail "the main window is gone"
 xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16))
-timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null \
+find_shown 10 --name '^Port Termination$' >/dev/null \
     || fail "the program no longer answers: hovering a circle opens no popup"
 growth=$((after - before))
 echo "soak: $actions actions after $warmup to warm up: resident ${before} kB -> ${after} kB (${growth} kB)"
