@@ -184,14 +184,10 @@ void TFormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!gFeedback)
         return;
-    // The menu bar's real height (and the frame, where already known) before the first paint.
+    // The menu bar's real height (and the frame, where already known) before the first paint, and
+    // the controls prepared by that size, so that the first frame shows them where they stand.
     ReportFrame();
-    if (!FPaintedAhead) {
-        FPaintedAhead = true;
-        for (QWidget* child : findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
-                control->PaintAhead();
-    }
+    Guarded([&] { FForm->PrepareControls(); });
     QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
     // Some window managers set the frame's extents a little after mapping.
     QTimer::singleShot(150, this, [this] { ReportFrame(); });

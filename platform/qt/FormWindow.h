@@ -53,6 +53,5 @@ private:
     bool FSyncing = false;
     bool FMenuPending = false;
     bool FSystemPlaced = false;
-    bool FPaintedAhead = false;
     bool FRestoring = false;
 };
