@@ -91,8 +91,12 @@ public:
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control) { FocusControl(control); }
-    // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains.
+    // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains. A container
+    // passes the focus on to its first child in tab order, so that the focus shows.
     void FocusControl(TWinControl* control);
+    // Puts the focus back where a window shown again starts, without OnExit or OnEnter: nothing
+    // was left or entered by the user.
+    void RestoreFocus(TWinControl* control);
     // Called by the realisation when the toolkit moved the focus.
     void FocusMovedTo(TWinControl* control);
     void ControlRemoved(TControl* control);
@@ -121,9 +125,11 @@ protected:
     // The platform's activation handling: raises OnActivate/OnDeactivate.
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
+    void BoundsChanged() override;
 
 private:
     void ApplyPlacement();
+    void PlaceWhereTheSystemPutsNewWindows();
     void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -144,4 +150,6 @@ private:
     bool FPlaced = false;
     bool FClosing = false;
     bool FMenuBarShown = false;
+    int FLastOuterWidth = 0;
+    int FLastOuterHeight = 0;
 };
