@@ -140,7 +140,9 @@ bool TBoardHighlight::IsLinkedWith(const TBoardHighlight* other) const
            && other->FHighlightType == FHighlightType;
 }
 
-void TBoardHighlight::Paint()
+// The images are built from the photograph as the board paints it beneath the circle, once at run
+// time (whatever changes later) and on every paint in a layout designer.
+void TBoardHighlight::Prepare()
 {
     if (IsDesigning()) {
         BuildImages();
@@ -154,6 +156,10 @@ void TBoardHighlight::Paint()
         }
         FImagesBuilt = true;
     }
+}
+
+void TBoardHighlight::Paint()
+{
     // The keyboard focus lights a circle as the mouse does.
     const bool lit = FLit || FKeyLit;
     const TBitmap* image = FRestBitmap.get();
@@ -169,9 +175,12 @@ void TBoardHighlight::Paint()
 
 void TBoardHighlight::BuildImages()
 {
-    const int w = Width(), h = Height();
-    TCanvas& surface = *Canvas();
-    const TRect r = Rect(0, 0, w, h);
+    TBitmap beneath;
+    if (TWinControl* parent = Parent())
+        parent->PaintBeneath(this, beneath);
+    else
+        beneath.SetSize(Width(), Height());
+    const int w = beneath.Width(), h = beneath.Height();
     struct {
         TBitmap* Image;
         bool Accent;
@@ -180,8 +189,7 @@ void TBoardHighlight::BuildImages()
                        {FAccentBitmap.get(), true, FAccentOpacity},
                        {FLitBitmap.get(), false, FLitOpacity}};
     for (const auto& step : steps) {
-        step.Image->SetSize(w, h);
-        step.Image->Canvas().CopyRect(r, surface, r);
+        *step.Image = beneath;
         ShadeEllipse(*step.Image, w - 1, h - 1, step.Accent, FCircleColor, step.Opacity);
     }
 }

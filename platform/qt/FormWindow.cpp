@@ -189,14 +189,10 @@ void TFormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!gFeedback)
         return;
-    // The menu bar's real height (and the frame, where already known) before the first paint.
+    // The menu bar's real height (and the frame, where already known) before the first paint, and
+    // the controls prepared by that size, so that the first frame shows them where they stand.
     ReportFrame();
-    if (!FPaintedAhead) {
-        FPaintedAhead = true;
-        for (QWidget* child : findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
-                control->PaintAhead();
-    }
+    Guarded([&] { FForm->PrepareControls(); });
     FramePropertyChanged();
 }
 

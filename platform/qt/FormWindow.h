@@ -57,7 +57,6 @@ private:
     bool FSyncing = false;
     bool FMenuPending = false;
     bool FSystemPlaced = false;
-    bool FPaintedAhead = false;
     bool FRestoring = false;
     bool FFramePending = false;
 };

@@ -294,7 +294,7 @@ TEST_F(MainFormTest, OpensMaximisedOnTheWorkAreaWithThePhotographCentred)
     form->ShowForm();
     QApplication::processEvents();
     EXPECT_EQ(form->BoundsRect(), Rect(0, 0, 1024, 738));
-    // The board image centres itself by the window's outer size at its first paint.
+    // The board image centres itself by the window's outer size before its first paint.
     TBitmap surface;
     form->BoardImage1->PaintTo(surface);
     EXPECT_EQ(form->BoardImage1->Left(), (1024 - 600) / 2);
