@@ -125,9 +125,11 @@ protected:
     // The platform's activation handling: raises OnActivate/OnDeactivate.
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
+    void BoundsChanged() override;
 
 private:
     void ApplyPlacement();
+    void PlaceWhereTheSystemPutsNewWindows();
     void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -148,4 +150,6 @@ private:
     bool FPlaced = false;
     bool FClosing = false;
     bool FMenuBarShown = false;
+    int FLastOuterWidth = 0;
+    int FLastOuterHeight = 0;
 };

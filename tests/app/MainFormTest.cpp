@@ -16,6 +16,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/layout/LayoutParser.h"
 #include "platform/layout/LayoutTree.h"
+#include "platform/layout/PreparedLayout.h"
 #include "platform/os/TestServices.h"
 
 namespace {
