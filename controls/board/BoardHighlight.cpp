@@ -7,6 +7,7 @@
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/board/ShadeEllipse.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/os/OsServices.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsIdentifier(const std::string& s)
-{
-    if (s.empty() || !(IsAsciiLetter(s[0]) || s[0] == '_'))
-        return false;
-    for (char c : s)
-        if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -38,7 +29,7 @@ std::string StripAmpersands(const std::string& text)
 
 std::string TitleToIdentifier(const std::string& text)
 {
-    if (text.empty() || IsIdentifier(text))
+    if (text.empty() || IsValidIdent(text))
         return text;
     size_t start = 0;
     while (start < text.size() && !(IsAsciiLetter(text[start]) || text[start] == '_'))
