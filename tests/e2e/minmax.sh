@@ -114,7 +114,11 @@ check_minimised "xdotool windowminimize" "$place"
 # openbox's own title-bar button (its theme puts iconify, maximise, close at the right end).
 if [ "$wm_name" = openbox ]; then
     geometry "$popup"
+    import -window root -crop "$((W + fl + fr))x$((ft))+$((X - fl))+$((Y - ft))" "$out/title-bar.png"
     xdotool mousemove $((X + W + fr - 7 - 2 * 18)) $((Y - ft / 2)) click 1
+    # Off the circles that may lie under the closed popup, which would open it again.
+    sleep 0.05
+    xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
     check_minimised "the title-bar minimise button" "$place"
 fi
 
