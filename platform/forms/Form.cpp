@@ -276,6 +276,26 @@ void TForm::Close()
     Hide();
 }
 
+bool TForm::OffersMinimize() const
+{
+    if (FBorderStyle == bsNone || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow
+        || FBorderStyle == bsSizeToolWin)
+        return false;
+    const bool isMain = Application != nullptr && Application->MainForm() == this;
+    if (FFormStyle == fsStayOnTop && !isMain)
+        return false;
+    return (FBorderIcons & biMinimize) != 0;
+}
+
+bool TForm::MinimizedBySystem()
+{
+    const bool isMain = Application == nullptr || Application->MainForm() == this;
+    if (isMain || OffersMinimize())
+        return false;
+    Close();
+    return true;
+}
+
 void TForm::FocusControl(TWinControl* control)
 {
     if (control == FActiveControl || control == this)
