@@ -18,11 +18,7 @@ window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear
 help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 sleep 0.5
-for _ in $(seq 5); do
-    xdotool windowactivate --sync "$help" key --clearmodifiers alt+F4 2>/dev/null && break
-    sleep 0.5
-done
-wait_closed '^Instructions for Settings utility$' "the help window did not close"
+close_window "$help" '^Instructions for Settings utility$'
 sleep 0.3
 import -window root "$out/main.png"
 geometry "$window"
