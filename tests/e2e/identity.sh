@@ -42,10 +42,13 @@ start_first() {
     "$program" 2>>"$out/identity-first.err" &
     first=$!
     pids+=("$first")
-    window=$(find_shown 20 --pid "$first" --name '^Setup$') \
+    window=$(find_shown 20 --all --pid "$first" --name '^Setup$') \
         || fail "the main window did not appear"
-    find_shown 10 --pid "$first" --name '^Instructions for Settings utility$' >/dev/null \
+    help=$(find_shown 10 --all --pid "$first" --name '^Instructions for Settings utility$') \
         || fail "the help window did not open by itself"
+    # The help window asks to be activated when the guide sees it mapped, which on a busy machine
+    # comes after xdotool sees it: a later start is a person's next step once it is in front.
+    wait_active "$help" "the help window did not come to the front at start"
 }
 
 # A later start ends at once with status 0, and only the first copy's main window shows.
@@ -75,7 +78,7 @@ window_manager
 start_first
 
 # Every window carries the program's class (which the desktop entry names) and its icon.
-for w in $(xdotool search --onlyvisible --pid "$first" --name .); do
+for w in $(xdotool search --onlyvisible --all --pid "$first" --name .); do
     name=$(xdotool getwindowname "$w")
     class=$(xprop -id "$w" WM_CLASS)
     [[ $class == *'"setup-guide", "setup-guide"'* ]] || fail "$name: $class"
