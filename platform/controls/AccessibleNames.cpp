@@ -5,7 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Object.h"
-#include "platform/qt/AccessibleBridge.h"
+#include "platform/controls/AccessibleBridge.h"
 
 namespace {
 

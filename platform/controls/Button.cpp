@@ -1,6 +1,6 @@
 #include "platform/controls/Button.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {

@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
 #include "platform/forms/Form.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
 {

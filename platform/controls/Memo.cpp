@@ -1,6 +1,6 @@
 #include "platform/controls/Memo.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner)
 {

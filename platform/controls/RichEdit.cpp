@@ -1,6 +1,6 @@
 #include "platform/controls/RichEdit.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner), FDocument(ReadRtf(""))
 {

@@ -5,7 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/forms/Form.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 

@@ -8,7 +8,7 @@
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Screen.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {

@@ -9,11 +9,11 @@
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
 #include "platform/graphics/TextRendering.h"
-#include "platform/qt/AccessibleBridge.h"
+#include "platform/controls/AccessibleBridge.h"
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 void TrackToolkitFocus();
 

@@ -9,8 +9,8 @@
 
 #include "app/MainForm.h"
 #include "controls/board/BoardImage.h"
-#include "platform/os/TestServices.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/testing/TestServices.h"
+#include "platform/controls/HandleFactory.h"
 
 namespace {
 

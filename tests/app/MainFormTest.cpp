@@ -13,7 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/graphics/Picture.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

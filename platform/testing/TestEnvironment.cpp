@@ -1,13 +1,13 @@
-#include "platform/os/TestEnvironment.h"
+#include "platform/testing/TestEnvironment.h"
 
 #include <QApplication>
 #include <cstdlib>
 
 #include "platform/forms/Application.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/AccessibleBridge.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/AccessibleBridge.h"
+#include "platform/controls/HandleFactory.h"
 
 void TrackToolkitFocus();
 
