@@ -4,12 +4,16 @@
 
 class TControl;
 
-// Assistive technology through the toolkit's accessibility interfaces. Declared without toolkit
-// types so that the model's sources need no toolkit headers.
+// Assistive technology: the backend tells it of changes to the controls. Optional: with no bridge
+// installed no assistive technology can be listening, and changes go nowhere.
+class IAccessibleBridge {
+public:
+    virtual ~IAccessibleBridge() = default;
+    // Raises the toolkit's accessibility event for a change of the control; does nothing while no
+    // assistive technology listens.
+    virtual void Changed(const TControl* control, TAccessibleChange change) = 0;
+};
 
-// Installs the factory that describes the program's windows and windowless controls. Nothing is
-// built until an assistive technology (or a test) asks for an interface.
-void InstallAccessibility();
-// Raises the toolkit's accessibility event for a change of the control; does nothing while no
-// assistive technology listens.
-void AccessibleChanged(const TControl* control, TAccessibleChange change);
+void SetAccessibleBridge(IAccessibleBridge* bridge);
+// The installed bridge, or null.
+IAccessibleBridge* AccessibleBridge();

@@ -87,5 +87,6 @@ std::string TLabel::AccessibleName() const
 
 void TControl::NotifyAccessible(TAccessibleChange change) const
 {
-    AccessibleChanged(this, change);
+    if (IAccessibleBridge* bridge = AccessibleBridge())
+        bridge->Changed(this, change);
 }

@@ -19,5 +19,5 @@ void TButton::SetDefault(bool v)
 
 std::unique_ptr<TWidgetHandle> TButton::CreateHandle()
 {
-    return CreateButtonHandle(this);
+    return HandleFactory().CreateButtonHandle(this);
 }

@@ -11,16 +11,19 @@ class TButton;
 class TMemo;
 class TRichEdit;
 
-// Realisations of the windowed controls. Declared without toolkit types so that the model's
-// sources need no toolkit headers.
-std::unique_ptr<TWidgetHandle> CreateControlHandle(TWinControl* control);
-std::unique_ptr<TWidgetHandle> CreateFormHandle(TForm* form);
-std::unique_ptr<TWidgetHandle> CreateComboBoxHandle(TComboBox* control);
-std::unique_ptr<TWidgetHandle> CreateButtonHandle(TButton* control);
-std::unique_ptr<TWidgetHandle> CreateMemoHandle(TMemo* control);
-std::unique_ptr<TWidgetHandle> CreateRichEditHandle(TRichEdit* control);
+// Creates the realisations (widget handles) of the windowed controls, when a control first needs
+// one. The backend installs its factory at start; the model calls nothing else to get a widget.
+class IHandleFactory {
+public:
+    virtual ~IHandleFactory() = default;
+    virtual std::unique_ptr<TWidgetHandle> CreateControlHandle(TWinControl* control) = 0;
+    virtual std::unique_ptr<TWidgetHandle> CreateFormHandle(TForm* form) = 0;
+    virtual std::unique_ptr<TWidgetHandle> CreateComboBoxHandle(TComboBox* control) = 0;
+    virtual std::unique_ptr<TWidgetHandle> CreateButtonHandle(TButton* control) = 0;
+    virtual std::unique_ptr<TWidgetHandle> CreateMemoHandle(TMemo* control) = 0;
+    virtual std::unique_ptr<TWidgetHandle> CreateRichEditHandle(TRichEdit* control) = 0;
+};
 
-// Whether window-system changes of a window's place and size come back to the model, and whether
-// WindowState is passed on to the window manager. Off in tests, where the model is the only truth.
-void SetWindowSystemFeedback(bool on);
-bool WindowSystemFeedback();
+void SetHandleFactory(IHandleFactory* factory);
+// The installed factory; EInvalidOperation when there is none.
+IHandleFactory& HandleFactory();

@@ -52,5 +52,5 @@ void TMemo::UserEdited(const std::string& text)
 
 std::unique_ptr<TWidgetHandle> TMemo::CreateHandle()
 {
-    return CreateMemoHandle(this);
+    return HandleFactory().CreateMemoHandle(this);
 }

@@ -51,5 +51,5 @@ void TRichEdit::SetWordWrap(bool v)
 
 std::unique_ptr<TWidgetHandle> TRichEdit::CreateHandle()
 {
-    return CreateRichEditHandle(this);
+    return HandleFactory().CreateRichEditHandle(this);
 }

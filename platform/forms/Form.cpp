@@ -379,7 +379,7 @@ void TForm::Loaded()
 
 std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
 {
-    return CreateFormHandle(this);
+    return HandleFactory().CreateFormHandle(this);
 }
 
 void TForm::TextChanged()

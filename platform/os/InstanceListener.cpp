@@ -1,8 +1,5 @@
 // The running copy's side of the single-instance check: a local socket that later starts reach.
 // Each connection is one request to come to the front; nothing is read from it.
-#include <QCoreApplication>
-#include <QPointer>
-#include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -11,20 +8,20 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/os/EventLoop.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/SingleInstance.h"
 
-// The notifier belongs to the application object, so it goes with the toolkit whichever of the
-// two ends first.
+// The event loop's watch goes with the toolkit's application whichever of the two ends first.
 struct TSingleInstance::TListener {
     int Socket = -1;
     std::string Path;
-    QPointer<QSocketNotifier> Notifier;
+    std::unique_ptr<IReadWatch> Watch;
     std::function<void()> OnRequest;
 
     ~TListener()
     {
-        delete Notifier.data();
+        Watch.reset();
         if (Socket >= 0) {
             ::close(Socket);
             ::unlink(Path.c_str());
@@ -74,9 +71,8 @@ bool TSingleInstance::Listen(std::function<void()> onRequest, std::string& error
         error = listener->Path + ": " + std::strerror(errno);
         return false;
     }
-    listener->Notifier = new QSocketNotifier(qintptr(listener->Socket), QSocketNotifier::Read, QCoreApplication::instance());
     TListener* raw = listener.get();
-    QObject::connect(listener->Notifier.data(), &QSocketNotifier::activated, listener->Notifier.data(), [raw] { raw->Accept(); });
+    listener->Watch = EventLoop().WatchReadable(listener->Socket, [raw] { raw->Accept(); });
     FListener = std::move(listener);
     return true;
 }

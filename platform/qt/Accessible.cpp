@@ -11,7 +11,7 @@
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 #include "platform/forms/Form.h"
-#include "platform/controls/AccessibleBridge.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Guarded.h"

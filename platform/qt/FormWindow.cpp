@@ -13,7 +13,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FrameLeaveWatch.h"
-#include "platform/controls/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {

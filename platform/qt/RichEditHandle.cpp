@@ -4,7 +4,7 @@
 #include <QTextEdit>
 
 #include "platform/controls/RichEdit.h"
-#include "platform/controls/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/RtfToTextDocument.h"
 

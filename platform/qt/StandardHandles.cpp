@@ -12,7 +12,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Memo.h"
 #include "platform/qt/ComboBoxStyle.h"
-#include "platform/controls/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
 

@@ -4,10 +4,9 @@
 #include <cstdlib>
 
 #include "platform/forms/Application.h"
-#include "platform/testing/TestServices.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/controls/AccessibleBridge.h"
-#include "platform/controls/HandleFactory.h"
+#include "platform/qt/Realisations.h"
+#include "platform/testing/TestServices.h"
 
 void TrackToolkitFocus();
 
@@ -19,6 +18,7 @@ void StartTestApplication(int& argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallQtBackend();
     gTestApplication = new QApplication(argc, argv);
     SetWindowSystemFeedback(false);
     InstallFontMapping();

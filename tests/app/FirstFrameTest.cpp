@@ -10,7 +10,7 @@
 #include "app/MainForm.h"
 #include "controls/board/BoardImage.h"
 #include "platform/testing/TestServices.h"
-#include "platform/controls/HandleFactory.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 
