@@ -29,8 +29,8 @@ function(assert_no_toolkit)
           continue()
         endif()
         foreach(library IN LISTS libraries)
-          # $<LINK_ONLY:name> and the like: the name inside.
-          string(REGEX REPLACE "\\$<[A-Z_]+:" "" library "${library}")
+          # $<LINK_ONLY:name>, $<LINK_LIBRARY:FEATURE,name> and the like: the name inside.
+          string(REGEX REPLACE "\\$<[A-Z_]+:([A-Z_]+,)?" "" library "${library}")
           string(REPLACE ">" "" library "${library}")
           if(library)
             list(APPEND queue ${library})
