@@ -1,5 +1,6 @@
 // The installed-cards step of the set-up and the File command that shows its window again.
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "controls/supporter/SupporterForms.h"
 #include "driver/KorDrv.h"
 #include "platform/controls/Button.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/controls/Memo.h"
 #include "platform/forms/Menus.h"
@@ -15,6 +17,37 @@ namespace {
 
 // More cards than any machine holds.
 constexpr int32_t kMaxListedCards = 64;
+// Far more than a card's description needs, and short enough for the text box to lay out at once.
+constexpr size_t kMaxListedCharacters = 512;
+
+// The text cut after kMaxListedCharacters characters (code points, never inside one), marked by an
+// ellipsis.
+std::string ListedText(std::string text)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters++ == kMaxListedCharacters) {
+            text.resize(i);
+            return text + "\u2026";
+        }
+    }
+    return text;
+}
+
+// A driver or handler failure is reported, and the step goes on with what it has.
+void ReportListingError()
+{
+    const std::string what = "Listing the installed cards failed: ";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Application->ShowException(what + e.what());
+    } catch (...) {
+        Application->ShowException(what + "unknown error");
+    }
+}
 
 // The first top-level item captioned exactly "&File", or null.
 TMenuItem* FindFileMenu(TForm* mainForm)
@@ -76,16 +109,23 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     form->PCIMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
     form->CloseButton->SetAnchors(akBottom);
 
-    BindDriverLibrary();
-    const int32_t count = DriverCardCount();
     // A damaged driver may report any count: more than a machine can hold is listed in part, and
     // the whole list reaches the memo in one change.
-    const int32_t listed = std::clamp<int32_t>(count, 0, kMaxListedCards);
+    int32_t count = 0;
+    int32_t listed = 0;
     std::vector<std::string> lines;
-    for (int32_t card = 0; card < listed; ++card) {
-        std::string text = OnGetCardString(this, card);
-        if (!text.empty())
-            lines.push_back(std::move(text));
+    try {
+        BindDriverLibrary();
+        count = DriverCardCount();
+        listed = std::clamp<int32_t>(count, 0, kMaxListedCards);
+        for (int32_t card = 0; card < listed; ++card) {
+            std::string text = OnGetCardString(this, card);
+            if (!text.empty())
+                lines.push_back(ListedText(std::move(text)));
+        }
+    } catch (...) {
+        ReportListingError();
+        count = listed;
     }
     const bool found = !lines.empty();
     if (count > listed) {

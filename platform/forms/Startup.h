@@ -6,7 +6,8 @@
 
 // Creates the toolkit application for the program. Under Wayland it asks for XWayland (xcb) unless
 // the user chose a platform, since popups need real window positions. Returns false, with a one-line
-// reason, when no display can be used.
+// reason, when no display can be used. A chosen platform that cannot start ends the process with
+// one line and status 1, and so does a display that goes away while the program runs.
 bool InitializeApplication(int& argc, char** argv, std::string& error);
 // Destroys the application's windows and components while the toolkit still runs, then the toolkit.
 void FinalizeApplication();

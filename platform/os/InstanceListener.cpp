@@ -1,7 +1,10 @@
 // The running copy's side of the single-instance check: a local socket that later starts reach.
-// Each connection is one request to come to the front; nothing is read from it.
+// Each connection is one request to come to the front; nothing is read from it, and one byte
+// answers it, so that a later start can tell a running copy from a stopped one.
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,16 +15,24 @@
 #include "platform/os/InstanceLock.h"
 #include "platform/os/SingleInstance.h"
 
-// The event loop's watch goes with the toolkit's application whichever of the two ends first.
+// The event loop's watch and timer go with the toolkit's application whichever of the two ends first.
 struct TSingleInstance::TListener {
+    using TClock = std::chrono::steady_clock;
+
     int Socket = -1;
     std::string Path;
     std::unique_ptr<IReadWatch> Watch;
+    std::unique_ptr<ILoopTimer> Later;
+    std::optional<TClock::time_point> LastRaise;
     std::function<void()> OnRequest;
+    int CleanupKey = 0;
 
     ~TListener()
     {
         Watch.reset();
+        Later.reset();
+        if (IEventLoop* loop = InstalledEventLoop())
+            loop->ForgetDisplayLossCleanup(CleanupKey);
         if (Socket >= 0) {
             ::close(Socket);
             ::unlink(Path.c_str());
@@ -31,16 +42,40 @@ struct TSingleInstance::TListener {
     void Accept()
     {
         bool requested = false;
-        for (;;) {
+        // A bounded batch: a flood of starts must not hold the user interface; the notifier
+        // comes back for the rest.
+        for (int i = 0; i < 256; ++i) {
             const int client = ::accept4(Socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client < 0)
                 break;
+            const char answer = '1';
+            (void)::send(client, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             ::close(client);
             requested = true;
         }
-        // Several starts at once are one request.
-        if (requested && OnRequest)
-            OnRequest();
+        if (requested)
+            Request();
+    }
+
+    // Requests are coalesced: at most one raise per interval, and a request inside the interval
+    // is served once at its end.
+    void Request()
+    {
+        if (!OnRequest || !Later || Later->Pending())
+            return;
+        const long long since =
+            LastRaise ? std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - *LastRaise).count()
+                      : TSingleInstance::RaiseInterval;
+        if (since >= TSingleInstance::RaiseInterval)
+            Raise();
+        else
+            Later->Start(static_cast<int>(TSingleInstance::RaiseInterval - since));
+    }
+
+    void Raise()
+    {
+        LastRaise = TClock::now();
+        OnRequest();
     }
 };
 
@@ -71,8 +106,12 @@ bool TSingleInstance::Listen(std::function<void()> onRequest, std::string& error
         error = listener->Path + ": " + std::strerror(errno);
         return false;
     }
+    IEventLoop& loop = EventLoop();
     TListener* raw = listener.get();
-    listener->Watch = EventLoop().WatchReadable(listener->Socket, [raw] { raw->Accept(); });
+    listener->Watch = loop.WatchReadable(listener->Socket, [raw] { raw->Accept(); });
+    listener->Later = loop.CreateTimer([raw] { raw->Raise(); });
+    // A display that goes away ends the program without the destructors: the name goes then too.
+    listener->CleanupKey = loop.AtDisplayLoss([path = listener->Path] { ::unlink(path.c_str()); });
     FListener = std::move(listener);
     return true;
 }

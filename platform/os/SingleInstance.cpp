@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -12,20 +14,35 @@
 
 namespace {
 
-// Asks whoever listens at path to come to the front; false when nobody does (yet).
-bool SendRaise(const std::string& path)
+enum TRaise {
+    rsAnswered, // the running copy took the request
+    rsNobody,   // nobody listens (yet)
+    rsSilent    // somebody listens but does not answer in time: the running copy is stopped or hung
+};
+
+// Asks whoever listens at path to come to the front, waiting at most answerMs for the answer byte.
+// Never blocks longer: the connect does not wait for room in a full queue.
+TRaise SendRaise(const std::string& path, int answerMs)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return false;
+        return rsNobody;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s < 0)
-        return false;
-    const bool sent = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return rsNobody;
+    TRaise result = rsNobody;
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        pollfd answer{s, POLLIN, 0};
+        char byte = 0;
+        result = ::poll(&answer, 1, answerMs) == 1 && ::recv(s, &byte, 1, 0) == 1 ? rsAnswered : rsSilent;
+    } else if (errno == EAGAIN) {
+        // A full queue: the running copy has stopped taking requests.
+        result = rsSilent;
+    }
     ::close(s);
-    return sent;
+    return result;
 }
 
 // DISPLAY without its screen number (":0.0" and ":0" are one display), made safe for a file name.
@@ -57,7 +74,7 @@ std::string TSingleInstance::KeyFor(const std::string& program)
     return program + "-" + DisplayKey();
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim(std::string& note, int patienceMs)
+TSingleInstance::TClaim TSingleInstance::Claim(std::string& note, int patienceMs, int answerMs)
 {
     sockaddr_un address{};
     if (SocketPath().size() >= sizeof address.sun_path) {
@@ -79,13 +96,14 @@ TSingleInstance::TClaim TSingleInstance::Claim(std::string& note, int patienceMs
             break;
         }
         // A copy runs; it listens as soon as its toolkit has started.
-        if (SendRaise(SocketPath()))
+        const TRaise raise = SendRaise(SocketPath(), answerMs);
+        if (raise == rsAnswered)
             return icHandedOver;
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (raise == rsSilent || std::chrono::steady_clock::now() >= deadline)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     FLock.reset();
-    note = "a running copy holds " + LockPath() + " but does not answer; starting another copy";
+    note = "the running copy (holding " + LockPath() + ") does not answer; starting another copy";
     return icUnchecked;
 }

@@ -22,10 +22,14 @@ public:
         icUnchecked    // nothing could be checked, or the running copy did not answer: run alone
     };
     // Before the toolkit starts. Waits at most patienceMs for a running copy that is still
-    // starting to answer. For icUnchecked, note says why in one line.
-    TClaim Claim(std::string& note, int patienceMs = 5000);
-    // After icFirst, once the toolkit runs: calls onRequest for every later start.
+    // starting to listen, and at most answerMs for one that listens to answer (a stopped or hung
+    // copy does not). For icUnchecked, note says why in one line.
+    TClaim Claim(std::string& note, int patienceMs = 5000, int answerMs = 1500);
+    // After icFirst, once the toolkit runs: answers every later start at once and calls onRequest,
+    // at most once per RaiseInterval however many starts come.
     bool Listen(std::function<void()> onRequest, std::string& error);
+
+    static constexpr int RaiseInterval = 500;
 
     std::string LockPath() const { return FDirectory + "/" + FKey + ".lock"; }
     std::string SocketPath() const { return FDirectory + "/" + FKey + ".socket"; }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <map>
+#include <set>
 
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
@@ -56,7 +57,7 @@ public:
         KillTimer(window, id);
         auto* timer = new QTimer();
         timer->setInterval(static_cast<int>(milliseconds));
-        QObject::connect(timer, &QTimer::timeout, [window, id] { DeliverTimer(window, id); });
+        QObject::connect(timer, &QTimer::timeout, [this, window, id, timer] { Fire(window, id, timer); });
         timer->start();
         FTimers[{window, id}] = timer;
         return true;
@@ -72,7 +73,28 @@ public:
     }
 
 private:
+    // Longest time a tick waits for the events that were already waiting when it came due.
+    static constexpr int kYieldMs = 50;
+
+    // As a system timer message, a tick comes after the input that is already waiting: a Stop
+    // clicked during a long tick takes effect before the next tick starts. A tick that falls due
+    // while its predecessor waits is the same tick (timer messages do not pile up either).
+    void Fire(HWND window, unsigned id, QTimer* timer)
+    {
+        const std::pair<HWND, unsigned> key{window, id};
+        if (!FYielding.insert(key).second)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldMs);
+        FYielding.erase(key);
+        // Killed or set anew by what was waiting.
+        auto it = FTimers.find(key);
+        if (it == FTimers.end() || it->second != timer)
+            return;
+        DeliverTimer(window, id);
+    }
+
     std::map<std::pair<HWND, unsigned>, QTimer*> FTimers;
+    std::set<std::pair<HWND, unsigned>> FYielding;
 };
 
 class TQtMessageBoxes : public IMessageBoxService {

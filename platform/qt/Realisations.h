@@ -44,6 +44,9 @@ public:
     void Exit(int code) override;
     void ProcessEvents() override;
     std::unique_ptr<IReadWatch> WatchReadable(int fd, std::function<void()> onReadable) override;
+    std::unique_ptr<ILoopTimer> CreateTimer(std::function<void()> onTimeout) override;
+    int AtDisplayLoss(std::function<void()> cleanup) override;
+    void ForgetDisplayLossCleanup(int key) override;
 };
 
 // Startup.cpp (Initialize, Finalize) and ApplicationIdentity.cpp (SetIdentity, BringToFront)

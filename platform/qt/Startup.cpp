@@ -12,6 +12,7 @@
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/ToolkitEnd.h"
 
 void TrackToolkitFocus();
 
@@ -39,7 +40,9 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if ((platform == nullptr || std::string(platform) == "xcb") && !XDisplayAnswers(error))
         return false;
+    GuardToolkitStart(argc > 0 ? argv[0] : "program");
     gApp = std::make_unique<QApplication>(argc, argv);
+    ToolkitStarted();
     SetOsServices(QtOsServices());
     InstallFontMapping();
     FollowDesktopPalette();
@@ -54,6 +57,7 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
 
 void TQtApplicationToolkit::Finalize()
 {
+    ToolkitEnding();
     Application->DestroyComponents();
     gApp.reset();
 }

@@ -2,6 +2,9 @@
 // stood in for by an in-process loader.
 #include "tests/controls/supporter/SupporterFixture.h"
 
+#include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,14 @@ namespace {
 
 int32_t gCardCount = 0;
 int gCountCalls = 0;
+// Set: the count call throws it.
+std::function<void()> gCountThrows;
 
 int32_t FakeGetNumCards()
 {
     ++gCountCalls;
+    if (gCountThrows)
+        gCountThrows();
     return gCardCount;
 }
 
@@ -49,6 +56,7 @@ protected:
         SupporterTest::SetUp();
         gCardCount = 0;
         gCountCalls = 0;
+        gCountThrows = nullptr;
         Asked.clear();
         Loader = TFakeDriverLoader();
         SetDynamicLibraries(&Loader);
@@ -258,6 +266,82 @@ TEST_F(InstalledCards, WithoutAMainMenuTheWindowIsStillBuilt)
     EXPECT_EQ(File->Count(), 1);
     EXPECT_TRUE(Sup->PCIForm->Visible());
     EXPECT_EQ(Header(), "VELUM-4 Series Settings Program");
+}
+
+// A card text of any size is listed at once: cut after 512 characters, never inside a character.
+TEST_F(InstalledCards, LongTextIsCutWithAnEllipsis)
+{
+    const std::string e = "\u00e9";
+    auto times = [](const std::string& part, size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i)
+            s += part;
+        return s;
+    };
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {"512 characters", std::string(512, 'x'), std::string(512, 'x')},
+        {"513 characters", std::string(513, 'x'), std::string(512, 'x') + "\u2026"},
+        {"two-byte characters", times(e, 600), times(e, 512) + "\u2026"},
+        {"1 MiB line", std::string(1 << 20, 'x'), std::string(512, 'x') + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Handle({"first", c.Text});
+        const auto start = std::chrono::steady_clock::now();
+        Sup->SetupWindows();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), (std::vector<std::string>{"first", c.Line})) << c.Name;
+        EXPECT_LT(took, std::chrono::seconds(2)) << c.Name;
+    }
+}
+
+// A driver or handler that throws is reported once; the set-up goes on with what was listed.
+TEST_F(InstalledCards, ThrowingDriverOrHandlerIsReportedAndSetUpGoesOn)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> CountThrows;
+        int ThrowingCard;
+        std::string Error;
+        std::vector<std::string> Lines;
+        const char* Header;
+    };
+    const Case cases[] = {
+        {"count throws an error", [] { throw std::runtime_error("bus fault"); }, -1,
+         "Listing the installed cards failed: bus fault", {"No Card Found"}, "No VELUM-4 Series Card Found"},
+        {"count throws anything", [] { throw 7; }, -1, "Listing the installed cards failed: unknown error",
+         {"No Card Found"}, "No VELUM-4 Series Card Found"},
+        {"handler throws at the second card", nullptr, 1, "Listing the installed cards failed: no such port",
+         {"card 0"}, "VELUM-4 Series Settings Program"},
+        {"handler throws at the first card", nullptr, 0, "Listing the installed cards failed: no such port",
+         {"No Card Found"}, "No VELUM-4 Series Card Found"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        gCardCount = 3;
+        gCountThrows = c.CountThrows;
+        Sup->OnGetCardString = [this, &c](TObject*, int32_t index) {
+            Asked.push_back(index);
+            if (index == c.ThrowingCard)
+                throw std::runtime_error("no such port");
+            return "card " + std::to_string(index);
+        };
+        ASSERT_NO_THROW(Sup->SetupWindows()) << c.Name;
+        EXPECT_EQ(Services().Errors.Shown, std::vector<std::string>{c.Error}) << c.Name;
+        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Header(), c.Header) << c.Name;
+        EXPECT_EQ(Asked.size(), c.ThrowingCard < 0 ? 0u : static_cast<size_t>(c.ThrowingCard + 1))
+            << c.Name << ": no card is asked after the failure";
+        EXPECT_TRUE(Sup->FHelpPending && TimerRunning()) << c.Name << ": the help window still follows";
+        EXPECT_NE(Sup->TechForm, nullptr) << c.Name;
+    }
 }
 
 TEST_F(InstalledCards, WithoutAHandlerNothingIsAsked)

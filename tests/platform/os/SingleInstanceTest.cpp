@@ -2,6 +2,7 @@
 // crashed copy leaves behind (a lock file nobody holds, a socket nobody listens on).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/forms/Application.h"
 #include "platform/os/InstanceLock.h"
@@ -108,9 +110,16 @@ TEST(SingleInstance, AStartAfterACrashTakesOverAndALaterStartHandsOverToIt)
     ASSERT_EQ(::stat(first.SocketPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u) << "others may reach the socket";
 
-    TSingleInstance second(dir.Path, key);
-    EXPECT_EQ(second.Claim(note, 1000), TSingleInstance::icHandedOver);
-    EXPECT_TRUE(PumpUntil([&] { return requests == 1; })) << "the running copy was not asked to come to the front";
+    // The later start waits for the running copy's answer, which its event loop gives.
+    std::atomic<int> claim = -1;
+    std::thread later([&] {
+        TSingleInstance second(dir.Path, key);
+        std::string laterNote;
+        claim = second.Claim(laterNote, 1000);
+    });
+    EXPECT_TRUE(PumpUntil([&] { return claim >= 0 && requests == 1; })) << "the running copy was not asked to come to the front";
+    later.join();
+    EXPECT_EQ(claim, TSingleInstance::icHandedOver);
 
     // Another display is another guide.
     TSingleInstance elsewhere(dir.Path, "guide-_8");
@@ -132,6 +141,73 @@ TEST(SingleInstance, ARunningCopyThatDoesNotAnswerLetsTheStartRunAlone)
     EXPECT_NE(note.find("does not answer"), std::string::npos) << note;
     std::string error;
     EXPECT_FALSE(second.Listen([] {}, error)) << "a copy without the lock must not take the socket";
+}
+
+// A copy that holds the lock and listens but is stopped (kill -STOP, Ctrl+Z) takes no request: a
+// later start says so within the answer time, whether the queue still has room or is full.
+TEST(SingleInstance, AStoppedCopyIsNotWaitedForBeyondTheAnswerTime)
+{
+    for (const bool full : {false, true}) {
+        TempDir dir;
+        TSingleInstance first(dir.Path, "guide");
+        std::string note;
+        ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        first.SocketPath().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(s, 2), 0);
+        std::vector<int> queued;
+        while (full && queued.size() < 64) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            queued.push_back(c);
+            if (::connect(c, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                break;
+        }
+        TSingleInstance second(dir.Path, "guide");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(second.Claim(note, 5000, 300), TSingleInstance::icUnchecked) << full;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(full ? 200 : 800)) << full << ": the start waited";
+        EXPECT_NE(note.find("does not answer"), std::string::npos) << note;
+        for (const int c : queued)
+            ::close(c);
+        ::close(s);
+    }
+}
+
+// A burst of later starts is answered, each at once, and brings the running copy to the front
+// once, then once more at the end of the interval for the starts that came during it.
+TEST(SingleInstance, ABurstOfStartsIsAnsweredAndRaisesOncePerInterval)
+{
+    TempDir dir;
+    TSingleInstance first(dir.Path, "guide");
+    std::string note;
+    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
+    int requests = 0;
+    std::string error;
+    ASSERT_TRUE(first.Listen([&] { ++requests; }, error)) << error;
+
+    std::atomic<int> handedOver = 0;
+    std::atomic<bool> burstDone = false;
+    std::thread burst([&] {
+        for (int i = 0; i < 40; ++i) {
+            TSingleInstance later(dir.Path, "guide");
+            std::string laterNote;
+            if (later.Claim(laterNote, 0, 2000) == TSingleInstance::icHandedOver)
+                ++handedOver;
+        }
+        burstDone = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return burstDone.load(); }));
+    burst.join();
+    EXPECT_EQ(handedOver, 40);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(TSingleInstance::RaiseInterval + 200);
+    while (std::chrono::steady_clock::now() < end)
+        Application->ProcessMessages();
+    EXPECT_GE(requests, 1);
+    EXPECT_LE(requests, 2) << "a burst of 40 starts raised the window " << requests << " times";
 }
 
 TEST(SingleInstance, AStartWaitingOnACopyThatEndsBecomesTheRunningCopy)
