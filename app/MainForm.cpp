@@ -124,6 +124,7 @@ void TMainForm::BindFields()
     Bind(this, TermHighlightD1, "TermHighlightD1");
     Bind(this, TermHighlightD2, "TermHighlightD2");
     Bind(this, SetSup, "SetSup");
+    AddDesktopKeys();
 }
 
 std::any TMainForm::MethodAddress(const std::string& name)

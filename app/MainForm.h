@@ -61,6 +61,11 @@ public:
     void LDInJumperClick(TObject* Sender);
     void TerminPanelEnter(TObject* Sender);
     void FormActivate(TObject* Sender);
+    // Help > About: the standard box naming the program, its version, licence and maker.
+    void AboutClick(TObject* Sender);
+
+    // The Help menu's About entry, added after loading (not part of the stored layout).
+    TMenuItem* About1 = nullptr;
 
     std::any MethodAddress(const std::string& name) override;
 
@@ -68,6 +73,7 @@ private:
     void Load(std::string_view layout);
     void Load(TPreparedLayout& prepared);
     void BindFields();
+    void AddDesktopKeys();
 };
 
 // Registers the program's classes for stored layouts.

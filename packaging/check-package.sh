@@ -57,6 +57,8 @@ for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}-pixel icon has another size"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
+# The launcher shows that the guide is starting until its first window maps.
+grep -qx 'StartupNotify=true' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry asks for no startup notification"
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo is not valid"
 else

@@ -61,9 +61,18 @@ TButton* AddButton(TPopupForm* popup, const char* name, const char* caption, int
 void TBoardHighlight::OpenPopup()
 {
     if (FPopup != nullptr) {
-        if (!FPopup->Visible())
+        const bool hidden = !FPopup->Visible();
+        if (hidden)
             FPinned = false;
         FPopup->ShowForm();
+        // Shown again, the popup starts on its option list as it did the first time; the choice
+        // made before stays, since the user entered nothing.
+        if (hidden) {
+            TWinControl* start = dynamic_cast<TWinControl*>(FPopup->FindComponent("DoneButton"));
+            if (FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup)
+                start = FRadioPanel->FirstTabChild() != nullptr ? FRadioPanel->FirstTabChild() : FRadioPanel;
+            FPopup->RestoreFocus(start);
+        }
         return;
     }
     for (int i = 0; i < Screen->FormCount(); ++i) {
@@ -141,6 +150,7 @@ void TBoardHighlight::OpenPopup()
 
     auto* memo = new TMemo(popup);
     memo->SetName("StatusMemo");
+    memo->SetAccessibleName("About " + FPopupCaption);
     memo->SetReadOnly(true);
     memo->SetScrollBars(ssVertical);
     memo->Lines().Clear();

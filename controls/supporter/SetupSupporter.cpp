@@ -182,6 +182,8 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
 
     form->HelpRich = new TRichEdit(form);
     form->HelpRich->SetName("HelpRich");
+    // Screen readers hear what the text is, not only "read only text".
+    form->HelpRich->SetAccessibleName("How to use this program");
     form->HelpRich->SetParent(form);
     form->HelpRich->SetBounds(0, 24, 305, 73);
     form->HelpRich->SetReadOnly(true);
@@ -225,6 +227,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
 
     form->TechMemo = new TMemo(form);
     form->TechMemo->SetName("TechMemo");
+    form->TechMemo->SetAccessibleName("How to get technical support");
     form->TechMemo->SetParent(form);
     form->TechMemo->SetBounds(8, 8, 305, 89);
     form->TechMemo->SetReadOnly(true);

@@ -94,6 +94,10 @@ void TWinControl::KeyChildFocus(bool focused)
 
 bool TWinControl::KeyDownAt(uint16_t key)
 {
+    // A key that a focused child (an option list) did not use reaches its parent too; it is not
+    // meant for the parent's windowless children then.
+    if (!Focused())
+        return false;
     switch (key) {
     case VK_LEFT:
     case VK_UP:

@@ -87,6 +87,16 @@ bool TWinControl::Focused() const
     return form != nullptr && form->ActiveControl() == this;
 }
 
+TWinControl* TWinControl::FirstTabChild() const
+{
+    TWinControl* first = nullptr;
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && w->CanFocus())
+            if (first == nullptr || w->FTabOrder < first->FTabOrder)
+                first = w;
+    return first;
+}
+
 bool TWinControl::CanFocus() const
 {
     for (const TControl* c = this; c != nullptr; c = c->Parent())

@@ -49,6 +49,8 @@ public:
     virtual bool WantsReturns() const { return false; }
 
     bool Focused() const;
+    // The first windowed child in tab order that can take the focus, or null.
+    TWinControl* FirstTabChild() const;
     virtual bool CanFocus() const;
     virtual void SetFocus();
     // Whether the control contains the given one (itself included).

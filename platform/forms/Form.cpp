@@ -235,7 +235,32 @@ void TForm::FocusControl(TWinControl* control)
     if (control != nullptr && (!ContainsControl(control) || !control->CanFocus()))
         return;
     FocusMovedTo(control);
-    if (control != nullptr && control->Handle() != nullptr)
+    if (control == nullptr || FActiveControl != control)
+        return; // cleared, or a handler moved the focus on
+    if (TWinControl* first = control->FirstTabChild()) {
+        FocusMovedTo(first);
+        if (FActiveControl != first)
+            return;
+        control = first;
+    }
+    if (control->Handle() != nullptr)
+        control->Handle()->SetFocus();
+}
+
+void TForm::RestoreFocus(TWinControl* control)
+{
+    if (control == nullptr || !ContainsControl(control) || !control->CanFocus())
+        return;
+    if (control != FActiveControl) {
+        TWinControl* old = FActiveControl;
+        FActiveControl = control;
+        if (old != nullptr && FActive)
+            old->KeyChildFocus(false);
+        if (FActive)
+            control->KeyChildFocus(true);
+    }
+    // The toolkit reports the move back; the control is already the active one then.
+    if (control->Handle() != nullptr)
         control->Handle()->SetFocus();
 }
 

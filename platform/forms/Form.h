@@ -92,8 +92,12 @@ public:
 
     TWinControl* ActiveControl() const override { return FActiveControl; }
     void SetActiveControl(TWinControl* control) { FocusControl(control); }
-    // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains.
+    // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains. A container
+    // passes the focus on to its first child in tab order, so that the focus shows.
     void FocusControl(TWinControl* control) override;
+    // Puts the focus back where a window shown again starts, without OnExit or OnEnter: nothing
+    // was left or entered by the user.
+    void RestoreFocus(TWinControl* control);
     // Called by the realisation when the toolkit moved the focus.
     void FocusMovedTo(TWinControl* control);
     void ControlRemoved(TControl* control) override;

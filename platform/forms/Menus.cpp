@@ -23,6 +23,14 @@ void TMenuItem::SetCaption(const std::string& caption)
     Changed();
 }
 
+void TMenuItem::SetShortCut(const std::string& keys)
+{
+    if (keys == FShortCut)
+        return;
+    FShortCut = keys;
+    Changed();
+}
+
 void TMenuItem::SetChecked(bool checked)
 {
     if (checked == FChecked)

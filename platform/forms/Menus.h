@@ -23,6 +23,10 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
+    // The key that runs the item from any of the program's windows, in the desktop's own notation
+    // ("Ctrl+Q", "F1"); shown beside the caption. Empty for none.
+    const std::string& ShortCut() const { return FShortCut; }
+    void SetShortCut(const std::string& keys);
 
     TNotifyEvent OnClick;
     virtual void Click();
@@ -43,6 +47,7 @@ private:
     void Changed();
 
     std::string FCaption;
+    std::string FShortCut;
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;

@@ -65,12 +65,81 @@ void ResetSystemColors()
     gSystemColors = kClassicColors;
 }
 
+namespace {
+
+// The contrast that text must reach on its background, as the web's rules ask of body text.
+constexpr double kReadable = 4.5;
+
+struct THsl {
+    double H, S, L;
+};
+
+THsl ToHsl(TColor c)
+{
+    const double r = GetRValue(c) / 255.0, g = GetGValue(c) / 255.0, b = GetBValue(c) / 255.0;
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    THsl out{0, 0, (hi + lo) / 2};
+    const double d = hi - lo;
+    if (d == 0)
+        return out;
+    out.S = out.L > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
+    if (hi == r)
+        out.H = (g - b) / d + (g < b ? 6 : 0);
+    else if (hi == g)
+        out.H = (b - r) / d + 2;
+    else
+        out.H = (r - g) / d + 4;
+    out.H /= 6;
+    return out;
+}
+
+TColor FromHsl(const THsl& c)
+{
+    const auto hue = [](double p, double q, double t) {
+        if (t < 0)
+            t += 1;
+        if (t > 1)
+            t -= 1;
+        if (t < 1.0 / 6)
+            return p + (q - p) * 6 * t;
+        if (t < 0.5)
+            return q;
+        if (t < 2.0 / 3)
+            return p + (q - p) * (2.0 / 3 - t) * 6;
+        return p;
+    };
+    const double q = c.L < 0.5 ? c.L * (1 + c.S) : c.L + c.S - c.L * c.S;
+    const double p = 2 * c.L - q;
+    const auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return RGB(byte(hue(p, q, c.H + 1.0 / 3)), byte(hue(p, q, c.H)), byte(hue(p, q, c.H - 1.0 / 3)));
+}
+
+} // namespace
+
 TColor ReadableOn(TColor text, TColor background)
 {
     const TColor t = ColorToRGB(text), b = ColorToRGB(background);
-    if (Contrast(t, b) >= 3.0)
+    if (Contrast(t, b) >= kReadable)
         return text;
-    return Contrast(clBlack, b) >= Contrast(clWhite, b) ? clBlack : clWhite;
+    const THsl hsl = ToHsl(t);
+    // Grey has no hue to keep: black or white, whichever reads better.
+    if (hsl.S == 0)
+        return Contrast(clBlack, b) >= Contrast(clWhite, b) ? clBlack : clWhite;
+    // A coloured text keeps its hue and saturation and becomes just as much darker (on a light
+    // background) or lighter (on a dark one) as it must.
+    const bool darker = Contrast(clBlack, b) >= Contrast(clWhite, b);
+    double keep = darker ? 0.0 : 1.0, move = hsl.L;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (keep + move) / 2;
+        if (Contrast(FromHsl({hsl.H, hsl.S, mid}), b) >= kReadable)
+            keep = mid;
+        else
+            move = mid;
+    }
+    const TColor result = FromHsl({hsl.H, hsl.S, keep});
+    if (Contrast(result, b) >= kReadable)
+        return result;
+    return darker ? clBlack : clWhite;
 }
 
 TColor ColorToRGB(TColor color)

@@ -20,6 +20,12 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     return boxes != nullptr ? boxes->MessageBox(text, caption, flags) : IDCANCEL;
 }
 
+void ShowAbout(const std::string& caption, const std::string& text)
+{
+    if (IMessageBoxService* boxes = gServices.MessageBoxes)
+        boxes->About(caption, text);
+}
+
 TPoint CursorPos()
 {
     ICursorService* cursor = gServices.Cursor;

@@ -53,6 +53,8 @@ public:
     virtual ~IMessageBoxService() = default;
     // Modal; returns the IDxxx of the button chosen (IDCANCEL when closed).
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    // The desktop's standard box about the program (its icon, name and the given text).
+    virtual void About(const std::string& caption, const std::string& text) { MessageBox(text, caption, 0); }
 };
 
 // The application's standard error display.
@@ -75,4 +77,5 @@ void SetOsServices(const TOsServices& services);
 
 // Shorthands.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+void ShowAbout(const std::string& caption, const std::string& text);
 TPoint CursorPos();

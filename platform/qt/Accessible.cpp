@@ -1,8 +1,12 @@
 // The program's windows and windowless controls through the toolkit's accessibility interfaces.
 // A windowed control's widget describes itself from its control; the windowless controls inside it
 // (circles, jumpers, labels) are interfaces of their own, children of that widget's interface.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 #include "platform/forms/Form.h"
+#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FormWindow.h"
@@ -158,7 +163,8 @@ public:
             return;
         if (name == setFocusAction()) {
             Guarded([&] { FControl->Parent()->SetFocusedChild(FControl); });
-            surface->setFocus(Qt::OtherFocusReason);
+            // As a Tab stop of the carrier: the focus stays on this child.
+            surface->setFocus(Qt::TabFocusReason);
         } else if (name == pressAction() || name == toggleAction()) {
             Guarded([&] { FControl->ActivateByKey(); });
         }
@@ -169,6 +175,13 @@ private:
     QWidget* Surface() const { return SurfaceOf(FControl->Parent()); }
     TControl* FControl;
 };
+
+// The states last told to assistive technology, so that a change reports exactly what changed.
+std::unordered_map<const TControl*, QAccessible::State>& ReportedStates()
+{
+    static std::unordered_map<const TControl*, QAccessible::State> states;
+    return states;
+}
 
 std::unordered_map<const TControl*, QAccessible::Id>& WindowlessIds()
 {
@@ -185,6 +198,7 @@ QAccessibleInterface* WindowlessInterface(TControl* control)
     gMade = true;
     auto* iface = new TWindowlessAccessible(control);
     ids[control] = QAccessible::registerAccessibleInterface(iface);
+    ReportedStates()[control] = iface->state();
     return iface;
 }
 
@@ -295,11 +309,160 @@ private:
     }
 };
 
+// An option list: named by its setting (its label, or the window it is in), its value the chosen
+// option. The toolkit's own interface gives the value as the name on this desktop.
+class TComboAccessible : public QAccessibleWidget {
+public:
+    explicit TComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+    TWinControl* Control() const { return TQtHandle::ControlFor(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            TWinControl* c = Control();
+            const std::string name = c != nullptr ? c->AccessibleName() : std::string();
+            return name.empty() ? QAccessibleWidget::text(t) : QString::fromStdString(name);
+        }
+        if (t == QAccessible::Value)
+            return Box()->isEditable() && Box()->lineEdit() != nullptr ? Box()->lineEdit()->text() : Box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Box()->view() != nullptr && Box()->view()->isVisible();
+        s.editable = Box()->isEditable();
+        return s;
+    }
+    // The list of options first, as the toolkit's own interface has it, then the text field.
+    int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(Box()->view());
+        return QAccessibleWidget::child(index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child != nullptr && child->object() == Box()->view())
+            return 0;
+        const int i = QAccessibleWidget::indexOfChild(child);
+        return i < 0 ? -1 : i + 1;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> list = QAccessibleWidget::relations(match);
+        TWinControl* c = Control();
+        if (c != nullptr && (match & QAccessible::Label))
+            if (const TControl* label = c->LabelledBy())
+                if (QAccessibleInterface* iface = InterfaceOf(label))
+                    list.append({iface, QAccessible::Label});
+        return list;
+    }
+};
+
+// Events on their way to assistive technology. The focus of a widget that carries windowless
+// children is the focus of its focused child; a focus already told is not told again.
+QAccessible::UpdateHandler gPreviousHandler = nullptr;
+TAccessibleEventSink gSink;
+QAccessible::Id gLastFocus = 0;
+void RouteEvent(QAccessibleEvent* event);
+
+void Deliver(QAccessibleEvent* event)
+{
+    if (gSink) {
+        gSink(event);
+        return;
+    }
+    if (gPreviousHandler != nullptr) {
+        gPreviousHandler(event);
+        return;
+    }
+    // The platform's bridge is reached through the toolkit's own path, without this handler.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(RouteEvent);
+}
+
+void RouteEvent(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus) {
+        Deliver(event);
+        return;
+    }
+    QAccessibleInterface* target = event->accessibleInterface();
+    if (auto* carrier = dynamic_cast<TControlWidget*>(event->object()); carrier != nullptr && carrier->hasFocus()
+        && TQtHandle::ControlOf(carrier) != nullptr && carrier->Control()->FocusedChild() != nullptr)
+        target = WindowlessInterface(carrier->Control()->FocusedChild());
+    if (target == nullptr)
+        return;
+    const QAccessible::Id id = QAccessible::uniqueId(target);
+    if (id == gLastFocus)
+        return;
+    gLastFocus = id;
+    if (target == event->accessibleInterface()) {
+        Deliver(event);
+        return;
+    }
+    QAccessibleEvent focus(target, QAccessible::Focus);
+    Deliver(&focus);
+}
+
+// The program's own events. With a sink (tests), they are routed even where the platform has no
+// bridge to make the toolkit pass them on.
+void Send(QAccessibleEvent* event)
+{
+    if (gSink)
+        RouteEvent(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+bool Listening()
+{
+    return QAccessible::isActive() || gSink;
+}
+
+// State changes are told once the change is complete (a click may pin, show and light in several
+// steps), one event per state that changed, with the state as it now is.
+std::vector<const TControl*> gPendingStates;
+
+void FlushStates()
+{
+    const std::vector<const TControl*> pending = std::move(gPendingStates);
+    gPendingStates.clear();
+    for (const TControl* control : pending) {
+        QAccessibleInterface* iface = InterfaceOf(control);
+        if (iface == nullptr || !iface->isValid())
+            continue;
+        const QAccessible::State now = iface->state();
+        QAccessible::State& told = ReportedStates()[control];
+        const auto tell = [&](bool before, bool after, auto flag) {
+            if (before == after)
+                return;
+            QAccessible::State changed;
+            flag(changed);
+            QAccessibleStateChangeEvent event(iface, changed);
+            Send(&event);
+        };
+        tell(told.checked, now.checked, [](QAccessible::State& c) { c.checked = true; });
+        tell(told.pressed, now.pressed, [](QAccessible::State& c) { c.pressed = true; });
+        tell(told.expanded, now.expanded, [](QAccessible::State& c) { c.expanded = true; });
+        tell(told.hotTracked, now.hotTracked, [](QAccessible::State& c) { c.hotTracked = true; });
+        told = now;
+    }
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (qobject_cast<QComboBox*>(widget) != nullptr && TQtHandle::ControlFor(widget) != nullptr)
+        return new TComboAccessible(widget);
     if (dynamic_cast<TFormWindow*>(widget) != nullptr)
         return new TControlAccessible(widget, QAccessible::Window);
     if (dynamic_cast<TControlWidget*>(widget) != nullptr)
@@ -322,6 +485,20 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RouteEvent);
+    if (previous != RouteEvent)
+        gPreviousHandler = previous;
+}
+
+void SetAccessibleEventSink(TAccessibleEventSink sink)
+{
+    gSink = std::move(sink);
+    gLastFocus = 0;
+}
+
+void FlushAccessibleStates()
+{
+    FlushStates();
 }
 
 void AccessibleChanged(const TControl* control, TAccessibleChange change)
@@ -333,11 +510,13 @@ void AccessibleChanged(const TControl* control, TAccessibleChange change)
         if (auto it = ids.find(control); it != ids.end()) {
             const QAccessible::Id id = it->second;
             ids.erase(it);
+            ReportedStates().erase(control);
+            std::erase(gPendingStates, control);
             QAccessible::deleteAccessibleInterface(id);
         }
         return;
     }
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     QAccessibleInterface* iface = InterfaceOf(control);
     if (iface == nullptr)
@@ -345,19 +524,20 @@ void AccessibleChanged(const TControl* control, TAccessibleChange change)
     switch (change) {
     case TAccessibleChange::Focus: {
         QAccessibleEvent event(iface, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        Send(&event);
         break;
     }
     case TAccessibleChange::Name: {
         QAccessibleEvent event(iface, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        Send(&event);
         break;
     }
     case TAccessibleChange::State: {
-        QAccessible::State changed;
-        changed.checked = changed.pressed = changed.expanded = changed.hotTracked = true;
-        QAccessibleStateChangeEvent event(iface, changed);
-        QAccessible::updateAccessibility(&event);
+        if (std::find(gPendingStates.begin(), gPendingStates.end(), control) != gPendingStates.end())
+            break;
+        gPendingStates.push_back(control);
+        if (gPendingStates.size() == 1)
+            QMetaObject::invokeMethod(qApp, [] { FlushStates(); }, Qt::QueuedConnection);
         break;
     }
     case TAccessibleChange::Destroyed:

@@ -137,7 +137,9 @@ void TControlWidget::keyPressEvent(QKeyEvent* event)
 {
     const uint16_t key = VirtualKey(event);
     bool used = false;
-    if (key != 0 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+    // Only keys typed into this widget itself: one that a focused child let through is not for
+    // the windowless children.
+    if (key != 0 && hasFocus() && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
         Guarded([&] { used = FControl->KeyDownAt(key); });
     if (!used)
         QWidget::keyPressEvent(event);
@@ -146,22 +148,23 @@ void TControlWidget::keyPressEvent(QKeyEvent* event)
 void TControlWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (!HasKeyChildren() || FControl->FocusedChild() != nullptr)
-        return;
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+    if (HasKeyChildren() && FControl->FocusedChild() == nullptr
+        && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
         Guarded([&] { FControl->FocusNextChild(reason == Qt::TabFocusReason, false); });
         return;
     }
-    // A panel given the focus by the program or by its window passes it to its first control, so
-    // that the focus shows; a click and the board's own return to its window show no ring.
-    if (reason == Qt::MouseFocusReason)
+    // A container given the focus by the program (or by assistive technology) passes it to its first
+    // control in tab order, as the model does, so that the focus shows. A click, a Tab stop of its own
+    // and the window's return to its last focus keep it here.
+    if (reason != Qt::OtherFocusReason)
         return;
-    for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window()) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    TWinControl* first = FControl->FirstTabChild();
+    if (first == nullptr || first->Handle() == nullptr)
+        return;
+    QWidget* w = static_cast<TQtHandle*>(first->Handle())->Widget();
+    if (w != nullptr && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window()) && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

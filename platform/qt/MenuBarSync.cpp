@@ -78,6 +78,12 @@ void TMenuBarSync::Apply(const TEntry& entry)
         return;
     action->setCheckable(item->Checked());
     action->setChecked(item->Checked());
+    const QKeySequence keys(QString::fromStdString(item->ShortCut()));
+    if (action->shortcut() != keys) {
+        action->setShortcut(keys);
+        // The keys work in the popups and the help window too, not only over the menu bar.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
 }
 
 void TMenuBarSync::Build(QWidget* menu, TMenuItem* parent)

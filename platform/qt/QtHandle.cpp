@@ -72,19 +72,46 @@ TWinControl* TQtHandle::ControlFor(const QWidget* widget)
     return Registry().value(const_cast<QWidget*>(widget), nullptr);
 }
 
-void TQtHandle::SyncTabOrder()
+namespace {
+
+// The windowed children that have widgets, in tab order.
+std::vector<TWinControl*> TabOrdered(const TWinControl* parent)
 {
     std::vector<TWinControl*> list;
-    for (TControl* c : FControl->ControlList())
+    for (TControl* c : parent->ControlList())
         if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && w->Handle() != nullptr)
             list.push_back(w);
     std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (size_t i = 1; i < list.size(); ++i) {
-        QWidget* a = static_cast<TQtHandle*>(list[i - 1]->Handle())->Widget();
-        QWidget* b = static_cast<TQtHandle*>(list[i]->Handle())->Widget();
-        if (a != nullptr && b != nullptr && a->window() == b->window())
-            QWidget::setTabOrder(a, b);
+    return list;
+}
+
+// Puts the control's widget after `after` in the focus chain, then its children's, depth first, so
+// that a container's children follow it before its next sibling does. Returns the last widget placed.
+QWidget* ChainSubtree(TWinControl* control, QWidget* after)
+{
+    QWidget* w = static_cast<TQtHandle*>(control->Handle())->Widget();
+    if (w == nullptr || (after != nullptr && after->window() != w->window()))
+        return after;
+    QWidget* last = after;
+    // The toolkit leaves widgets without focus out of the chain; their children still take part.
+    if (w->focusPolicy() != Qt::NoFocus) {
+        if (after != nullptr)
+            QWidget::setTabOrder(after, w);
+        last = w;
     }
+    for (TWinControl* child : TabOrdered(control))
+        last = ChainSubtree(child, last);
+    return last;
+}
+
+} // namespace
+
+void TQtHandle::SyncTabOrder()
+{
+    // A container's own widget leads its children; a window's chain starts where it starts.
+    QWidget* last = FWidget && !FWidget->isWindow() && FWidget->focusPolicy() != Qt::NoFocus ? FWidget.data() : nullptr;
+    for (TWinControl* child : TabOrdered(FControl))
+        last = ChainSubtree(child, last);
 }
 
 void TQtHandle::SyncBounds()

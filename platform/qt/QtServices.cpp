@@ -99,6 +99,10 @@ private:
 
 class TQtMessageBoxes : public IMessageBoxService {
 public:
+    void About(const std::string& caption, const std::string& text) override
+    {
+        QMessageBox::about(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text));
+    }
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override
     {
         QMessageBox box;

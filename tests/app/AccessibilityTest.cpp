@@ -163,7 +163,12 @@ TEST_F(Accessibility, JumpersSpeakTheirLabelAndStateAndSpaceClicksThem)
     EXPECT_EQ(labelled[0].first, out);
 
     popup->Activate();
+    // The option list holds the focus; its keys never reach the jumpers.
+    EXPECT_FALSE(form->TerminPanel->KeyDownAt(VK_SPACE));
+    EXPECT_FALSE(form->LDOutJumper->Closed());
     popup->FocusControl(form->TerminPanel);
+    EXPECT_EQ(popup->ActiveControl(), form->LDBox) << "a panel passes the focus to its option list";
+    popup->RestoreFocus(form->TerminPanel);
     form->TerminPanel->SetFocusedChild(form->LDOutJumper);
     EXPECT_TRUE(form->LDOutJumper->KeyFocused());
     EXPECT_TRUE(form->TerminPanel->KeyDownAt(VK_SPACE));
@@ -202,11 +207,20 @@ TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
     QAccessibleInterface* popup = Of(TerminPopup());
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
     EXPECT_EQ(popup->text(QAccessible::Name), "Port Termination");
-    // The option list takes the setting's name; on other desktops than Linux the toolkit speaks it.
+    // The option list is named by its setting, and its value is the chosen option.
     QAccessibleInterface* list = Of(form->LDBox);
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Name), "Port Termination");
+    EXPECT_EQ(list->text(QAccessible::Value), "Terminate Neither");
+    form->LDBox->SetItemIndex(3);
+    EXPECT_EQ(list->text(QAccessible::Value), "Terminate Both");
+    EXPECT_EQ(list->text(QAccessible::Name), "Port Termination");
+    // The explanation under the panel says what it is.
+    auto* memo = dynamic_cast<TWinControl*>(TerminPopup()->FindComponent("StatusMemo"));
+    ASSERT_NE(memo, nullptr);
     QApplication::processEvents();
-    EXPECT_EQ(static_cast<TQtHandle*>(form->LDBox->Handle())->Widget()->accessibleName(), "Port Termination");
+    EXPECT_EQ(Of(memo)->text(QAccessible::Name), "About Port Termination");
 }
 
 } // namespace

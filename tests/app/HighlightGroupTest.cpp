@@ -217,7 +217,7 @@ TEST_F(HighlightGroup, TheGuidedTourOpensTheClockPopupPinnedFocusedAndChecked)
     EXPECT_TRUE(Item("BaudMultiplier1")->Checked());
     EXPECT_FALSE(Item("PortTermination1")->Checked());
     EXPECT_EQ(Screen->ActiveForm(), popup);
-    EXPECT_EQ(popup->ActiveControl(), form->ClockPanel);
+    EXPECT_EQ(popup->ActiveControl(), form->ClockBox) << "the panel hands the focus to its option list";
     EXPECT_EQ(form->ClockBox->ItemIndex(), 0);
     // The clock panel's place (525, 342) shifted by the board's move.
     EXPECT_EQ(popup->Left(), 525 + 46);

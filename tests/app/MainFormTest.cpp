@@ -8,6 +8,7 @@
 #include <memory>
 #include <cctype>
 
+#include "app/Identity.h"
 #include "app/MainForm.h"
 #include "platform/forms/Application.h"
 #include "platform/core/Exceptions.h"
@@ -314,6 +315,29 @@ TEST_F(MainFormTest, ExitEndsTheMessageLoopWithStatusZero)
     QTimer::singleShot(0, [&] { form->Exit2->Click(); });
     EXPECT_EQ(Application->Run(), 0);
     EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace
+
+namespace {
+
+// The keys and the About box that desktop users expect: F1 for help, Ctrl+Q for File > Exit, shown
+// in the menus, and Help > About naming the program, its version, licence and maker.
+TEST_F(MainFormTest, DesktopKeysAndTheAboutBox)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
+    EXPECT_EQ(form->Howtousethisprogram1->ShortCut(), "F1");
+    EXPECT_EQ(form->Exit2->ShortCut(), "Ctrl+Q");
+    ASSERT_NE(form->About1, nullptr);
+    EXPECT_EQ(form->About1->Parent(), form->Help1);
+    EXPECT_EQ(form->Help1->IndexOf(form->About1), form->Help1->Count() - 1) << "last in the Help menu";
+    EXPECT_EQ(form->File1->Count(), 1) << "File holds only Exit";
+    form->About1->Click();
+    ASSERT_EQ(TestServices().MessageBoxes.Calls.size(), 1u);
+    const std::string& text = TestServices().MessageBoxes.Calls[0].Text;
+    for (const char* word : {ProgramIdentity::DisplayName, ProgramIdentity::Version, "MIT", "KORVEL", "VELUM-4"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << " in: " << text;
+    EXPECT_EQ(TestServices().MessageBoxes.Calls[0].Caption, std::string("About ") + ProgramIdentity::DisplayName);
 }
 
 } // namespace

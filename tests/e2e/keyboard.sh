@@ -68,12 +68,16 @@ run() {
     keys Return
     timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null || fail "Enter did not open Port Termination"
     wait_active "Port Termination" "Port Termination did not take the focus"
-    # The focus lands on the option list; Tab reaches LDxO; Space closes it.
+    # The focus lands on the option list (the toolkit's focus: the tree says so); Tab reaches LDxO;
+    # Space closes it.
+    [ $atspi = 1 ] && { sleep 0.3; dump "$out/atspi-opened.txt"
+        grep -qF "combo box 'Port Termination' focused" "$out/atspi-opened.txt" || fail "the option list does not have the focus"; }
     keys Tab space
     sleep 0.3
     import -window root "$out/keyboard-termination.png"
     [ $atspi = 1 ] && dump "$out/atspi-termination.txt"
-    [ $atspi = 1 ] && { grep -q "combo box 'Terminate Tx'\|text 'Terminate Tx'" "$out/atspi-termination.txt" \
+    # The list is named by its setting; its value is the chosen option.
+    [ $atspi = 1 ] && { /usr/bin/python3 "$(dirname "$0")/tree_value.py" "Port Termination" | grep -qxF "list Port Termination: Terminate Tx" \
         || fail "the option list does not read Terminate Tx"; }
     keys Escape
     wait_closed '^Port Termination$' "Escape did not close the Port Termination popup"
@@ -86,7 +90,9 @@ run() {
     keys Tab space
     sleep 0.3
     import -window root "$out/keyboard-baud.png"
-    [ $atspi = 1 ] && { dump "$out/atspi-baud.txt"; grep -q "'X8'" "$out/atspi-baud.txt" || fail "the clock list does not read X8"; }
+    [ $atspi = 1 ] && { dump "$out/atspi-baud.txt"
+        /usr/bin/python3 "$(dirname "$0")/tree_value.py" "Baud Multiplier" | grep -qxF "list Baud Multiplier: X8" \
+            || fail "the clock list does not read X8"; }
     keys Escape
     wait_closed '^Baud Multiplier$' "Escape did not close the Baud Multiplier popup"
 
@@ -129,7 +135,7 @@ if [ $atspi = 1 ]; then
         grep -qF "$want" "$board" || fail "the accessibility tree lacks $want (see $board)"
     done
     for want in "check box 'LDxO jumper, closed' checked focused" "check box 'LDxI jumper, open'" "label 'LDxO'" \
-        "dialog 'Port Termination'" "combo box 'Terminate Tx'" "push button 'Port Termination, A1' checked expanded pressed"; do
+        "dialog 'Port Termination'" "combo box 'Port Termination'" "text 'About Port Termination'" "push button 'Port Termination, A1' checked expanded pressed"; do
         grep -qF "$want" "$out/atspi-termination.txt" || fail "the accessibility tree lacks $want (see $out/atspi-termination.txt)"
     done
     grep -qF "radio button 'COMx jumper, shunt on lower pair' checked focused" "$out/atspi-baud.txt" \

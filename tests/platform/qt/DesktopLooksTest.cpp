@@ -8,10 +8,15 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/RichEdit.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
@@ -49,6 +54,50 @@ TEST(FrameModel, ARealFrameKeepsTheClientSizeAndMovesOuterSizeAndLimits)
     EXPECT_EQ(form.ClientWidth(), 224 - 8);
 }
 
+// Contrast as the web's rules define it, worked out here independently of the program.
+double ContrastOf(TColor a, TColor b)
+{
+    const auto lum = [](TColor c) {
+        const auto ch = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(GetRValue(c)) + 0.7152 * ch(GetGValue(c)) + 0.0722 * ch(GetBValue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text with a colour of its own that reads badly keeps its hue and becomes just dark (or light)
+// enough for 4.5:1; the background, given by the layout, never changes.
+TEST(SystemColours, ColouredTextKeepsItsHueAndReachesReadableContrast)
+{
+    const struct {
+        TColor Text, Background;
+        bool Darker;
+    } cases[] = {
+        {RGB(255, 255, 64), RGB(0xDD, 0xDD, 0xDD), true}, // the help text's yellow on its light box
+        {RGB(255, 64, 64), RGB(0xDD, 0xDD, 0xDD), true},  // its red
+        {clRed, clWhite, true},
+        {RGB(0, 0, 128), RGB(30, 30, 30), false}, // navy on a dark window becomes a lighter blue
+    };
+    for (const auto& c : cases) {
+        const TColor shown = ReadableOn(c.Text, c.Background);
+        SCOPED_TRACE(testing::Message() << std::hex << c.Text << " on " << c.Background << " shown " << shown);
+        EXPECT_GE(ContrastOf(shown, c.Background), 4.5);
+        EXPECT_LT(ContrastOf(shown, c.Background), 4.8) << "no darker or lighter than it must be";
+        const QColor before(GetRValue(c.Text), GetGValue(c.Text), GetBValue(c.Text));
+        const QColor after(GetRValue(shown), GetGValue(shown), GetBValue(shown));
+        EXPECT_NEAR(after.hslHueF(), before.hslHueF(), 0.01) << "the hue stays";
+        EXPECT_EQ(after.lightnessF() < before.lightnessF(), c.Darker);
+    }
+    // Yellow stays a yellow, not black: red and green equal, both well above blue.
+    const TColor yellow = ReadableOn(RGB(255, 255, 64), RGB(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(GetRValue(yellow), GetGValue(yellow));
+    EXPECT_GT(GetRValue(yellow), 60);
+    EXPECT_LT(GetBValue(yellow), GetRValue(yellow) / 2);
+}
+
 TEST(SystemColours, FollowThePaletteAndTextStaysReadable)
 {
     const QPalette saved = QApplication::palette();
@@ -72,8 +121,9 @@ TEST(SystemColours, FollowThePaletteAndTextStaysReadable)
         {clBlack, clWindow, clWhite},            // an explicit black header on the dark window
         {clWindowText, clWindow, clWindowText},  // the palette's own pair
         {clWindowText, RGB(0xDD, 0xDD, 0xDD), clBlack}, // light palette text on a light explicit box
-        {clRed, clWhite, clRed},                 // coloured words that read well stay as they are
-        {RGB(0, 0, 128), clWindow, clWhite},
+        {RGB(192, 0, 0), clWhite, RGB(192, 0, 0)}, // coloured words that read well stay as they are
+        {RGB(255, 255, 64), clWindow, RGB(255, 255, 64)}, // the help text's yellow on a dark box
+        {RGB(64, 64, 255), RGB(0xDD, 0xDD, 0xDD), RGB(64, 64, 255)}, // its blue reads on the light box
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadableOn(c.Text, c.Background), c.Expected) << std::hex << c.Text << " on " << c.Background;
@@ -113,6 +163,34 @@ TEST(ComboBoxes, TypedTextNeverBecomesAnItem)
     QApplication::processEvents();
     EXPECT_EQ(box->count(), 2);
     EXPECT_EQ(combo->Items().Count(), 2);
+}
+
+// In a rich-text box the words with a colour of their own are made readable on the box's colour;
+// text without one keeps the box's readable default.
+TEST(SystemColours, RichTextWordsInTheirOwnColourReadOnTheBox)
+{
+    for (const TColor box : {RGB(0xDD, 0xDD, 0xDD), RGB(30, 30, 30)}) {
+        auto form = std::make_unique<TForm>(nullptr);
+        auto* rich = new TRichEdit(form.get());
+        rich->SetParent(form.get());
+        rich->SetColor(box);
+        rich->SetRichText("{\\rtf1\\ansi{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;}"
+                          "\\cf0 Plain {\\cf1 Yellow circles} end.}");
+        form->ShowForm();
+        auto* edit = static_cast<QTextEdit*>(dynamic_cast<TQtHandle*>(rich->Handle())->Widget());
+        QColor yellow;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains("Yellow"))
+                    yellow = it.fragment().charFormat().foreground().color();
+        ASSERT_TRUE(yellow.isValid());
+        const TColor shown = RGB(yellow.red(), yellow.green(), yellow.blue());
+        SCOPED_TRACE(testing::Message() << std::hex << "on " << box << " shown " << shown);
+        EXPECT_GE(ContrastOf(shown, box), 4.5);
+        EXPECT_EQ(yellow.red(), yellow.green()) << "still a yellow";
+        if (box == RGB(30, 30, 30))
+            EXPECT_EQ(shown, RGB(255, 255, 64)) << "yellow on a dark box stays as it is";
+    }
 }
 
 } // namespace

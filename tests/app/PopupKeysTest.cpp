@@ -1,0 +1,280 @@
+// The popup's main path with keys only, through the toolkit's own widgets and focus: where the
+// focus lands, where Tab goes, which keys reach the jumpers, and what a screen reader is told.
+#include "tests/app/HighlightFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Keys.h"
+#include "platform/forms/Screen.h"
+#include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/QtHandle.h"
+
+namespace {
+
+class PopupKeys : public LoadedMainWindow {
+protected:
+    void SetUp() override
+    {
+        LoadedMainWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        SetAccessibleEventSink(nullptr);
+        LoadedMainWindow::TearDown();
+    }
+
+    static QWidget* WidgetOf(TWinControl* control) { return static_cast<TQtHandle*>(control->Handle())->Widget(); }
+    // The window system activates the window that the program activated (offscreen, nothing does).
+    static void FollowActivation()
+    {
+        QApplication::processEvents();
+        if (TForm* active = Screen->ActiveForm(); active != nullptr && active->Handle() != nullptr)
+            QApplication::setActiveWindow(WidgetOf(active)->window());
+    }
+    // A key typed into the toolkit's focus widget, as the window system delivers it.
+    static void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        FollowActivation();
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the toolkit's focus";
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
+    // Where the focus really is: the toolkit's focus widget and, on a panel, its focused jumper.
+    std::string FocusName() const
+    {
+        FollowActivation();
+        QWidget* w = QApplication::focusWidget();
+        TWinControl* c = w != nullptr ? TQtHandle::ControlOf(w) : nullptr;
+        if (c == nullptr)
+            return "(none)";
+        if (c == form->TerminPanel || c == form->ClockPanel)
+            return c->FocusedChild() != nullptr ? c->FocusedChild()->Name() : c->Name() + " itself";
+        return c->Name();
+    }
+    void OpenByEnterOn(TBoardHighlight* circle)
+    {
+        form->Activate();
+        form->FocusControl(form->BoardImage1);
+        form->BoardImage1->SetFocusedChild(circle);
+        Type(Qt::Key_Return);
+        FollowActivation();
+    }
+};
+
+// Every way of opening a popup leaves the toolkit's focus on the option list.
+TEST_F(PopupKeys, EveryPathOpensWithTheFocusOnTheOptionList)
+{
+    const struct {
+        const char* Path;
+        std::function<void()> Open;
+    } paths[] = {
+        {"Enter on a circle", [&] { OpenByEnterOn(form->TermHighlightB1); }},
+        {"hover", [&] { MoveOffCircles(); MoveOnto(form->TermHighlightB1); }},
+        {"click", [&] { MoveOffCircles(); MoveOnto(form->TermHighlightB1); ClickOn(form->TermHighlightB1); }},
+        {"Settings menu", [&] { Item("PortTermination1")->Click(); }},
+        {"Next from Baud Multiplier", [&] {
+             form->BoardImage1->Perform(1186, 0, 0);
+             dynamic_cast<TWinControl*>(ClockPopup()->FindComponent("NextButton"))->SetFocus();
+             Type(Qt::Key_Space);
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.Path);
+        // Shown again after Done was clicked with the mouse: the list, not Done, has the focus.
+        for (int showing = 0; showing < 2; ++showing) {
+            path.Open();
+            FollowActivation();
+            TPopupForm* popup = TerminPopup();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->Visible());
+            // A hovered popup is not activated: its window's focus is what activating it will show.
+            EXPECT_EQ(WidgetOf(popup)->window()->focusWidget(), WidgetOf(form->LDBox)) << "showing " << showing;
+            if (Screen->ActiveForm() == popup)
+                EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form->LDBox)) << FocusName() << ", showing " << showing;
+            EXPECT_EQ(popup->ActiveControl(), form->LDBox);
+            auto* done = dynamic_cast<TWinControl*>(popup->FindComponent("DoneButton"));
+            done->SetFocus();
+            done->Click();
+            ASSERT_FALSE(popup->Visible());
+            if (ClockPopup() != nullptr)
+                ClockPopup()->Close();
+        }
+    }
+}
+
+TEST_F(PopupKeys, TabGoesListJumpersButtonsTextAndBack)
+{
+    OpenByEnterOn(form->TermHighlightA1);
+    const std::vector<std::string> forward = {"LDOutJumper", "LDInJumper", "PreviousButton", "NextButton",
+                                              "DoneButton",  "StatusMemo", "LDBox"};
+    ASSERT_EQ(FocusName(), "LDBox");
+    for (const std::string& stop : forward) {
+        Type(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), stop);
+    }
+    for (auto it = forward.rbegin() + 1; it != forward.rend(); ++it) {
+        Type(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(), *it);
+    }
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), "LDBox");
+
+    // The clock popup: one jumper.
+    form->BoardImage1->Perform(1186, 0, 0);
+    ASSERT_EQ(FocusName(), "ClockBox");
+    for (const char* stop : {"ClockJumper", "PreviousButton", "NextButton", "DoneButton", "StatusMemo", "ClockBox"}) {
+        Type(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), stop);
+    }
+}
+
+// Enter in the list is the list's: the jumper last focused stays as it is, and so does the choice.
+TEST_F(PopupKeys, KeysInTheListNeverReachAJumper)
+{
+    OpenByEnterOn(form->TermHighlightA1);
+    Type(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "LDOutJumper");
+    Type(Qt::Key_Space);
+    EXPECT_TRUE(form->LDOutJumper->Closed());
+    EXPECT_EQ(form->LDBox->ItemIndex(), 1);
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusName(), "LDBox");
+    EXPECT_EQ(form->LDBox->ItemIndex(), 1) << "coming back from a jumper is no entry into the panel";
+    Type(Qt::Key_Down);
+    EXPECT_EQ(form->LDBox->ItemIndex(), 2);
+    for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Home}) {
+        Type(key);
+        EXPECT_EQ(form->LDBox->ItemIndex(), 2) << key;
+        EXPECT_FALSE(form->LDOutJumper->Closed()) << key;
+        EXPECT_TRUE(form->LDInJumper->Closed()) << key;
+        EXPECT_EQ(form->TerminPanel->FocusedChild(), form->LDOutJumper) << "the arrows move nothing on the panel";
+    }
+
+    // The clock list the same way: X8 by the jumper, back, X1 from the list, Enter keeps it.
+    form->BoardImage1->Perform(1186, 0, 0);
+    Type(Qt::Key_Tab);
+    Type(Qt::Key_Space);
+    EXPECT_EQ(form->ClockJumper->JumperState(), jsRight);
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    Type(Qt::Key_Up);
+    EXPECT_EQ(form->ClockBox->ItemIndex(), 0);
+    EXPECT_EQ(form->ClockJumper->JumperState(), jsLeft);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(form->ClockBox->ItemIndex(), 0);
+    EXPECT_EQ(form->ClockJumper->JumperState(), jsLeft);
+}
+
+// The panel's enter handler: at the first opening and when the focus comes back from the buttons;
+// not when the popup is shown again with its choice kept.
+TEST_F(PopupKeys, TheChoiceResetsOnlyWhereThePanelIsEntered)
+{
+    form->BoardImage1->Perform(1186, 0, 0);
+    EXPECT_EQ(form->ClockBox->ItemIndex(), 0);
+    Type(Qt::Key_Down);
+    ASSERT_EQ(form->ClockBox->ItemIndex(), 1);
+    Type(Qt::Key_Escape);
+    ASSERT_FALSE(ClockPopup()->Visible());
+    Item("BaudMultiplier1")->Click();
+    ASSERT_TRUE(ClockPopup()->Visible());
+    EXPECT_EQ(FocusName(), "ClockBox");
+    EXPECT_EQ(form->ClockBox->ItemIndex(), 1) << "shown again, the choice stays";
+    for (int i = 0; i < 5; ++i)
+        Type(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "StatusMemo");
+    Type(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "ClockBox");
+    EXPECT_EQ(form->ClockBox->ItemIndex(), 0) << "back from the buttons: X1 again";
+    EXPECT_EQ(form->ClockJumper->JumperState(), jsRight) << "the drawing is left as it was";
+}
+
+// What a screen reader is told, in order, for the path through Port Termination.
+TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
+{
+    struct THeard {
+        QAccessible::Event Type;
+        std::string Name;
+        std::string State;
+    };
+    std::vector<THeard> heard;
+    SetAccessibleEventSink([&](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (iface == nullptr)
+            return;
+        std::string state;
+        if (event->type() == QAccessible::StateChanged) {
+            const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+            const QAccessible::State now = iface->state();
+            if (changed.checked)
+                state += std::string("checked=") + (now.checked ? "1" : "0");
+            if (changed.pressed)
+                state += std::string("pressed=") + (now.pressed ? "1" : "0");
+            if (changed.expanded)
+                state += std::string("expanded=") + (now.expanded ? "1" : "0");
+            if (state.empty())
+                return;
+        } else if (event->type() != QAccessible::Focus) {
+            return;
+        }
+        heard.push_back({event->type(), iface->text(QAccessible::Name).toStdString(), state});
+    });
+    const auto focusNames = [&] {
+        std::vector<std::string> names;
+        for (const THeard& h : heard)
+            if (h.Type == QAccessible::Focus)
+                names.push_back(h.Name);
+        return names;
+    };
+
+    // The toolkit's own focus events (the option list's) need a platform bridge; the end-to-end run
+    // hears them. Here: the events the program itself raises.
+    OpenByEnterOn(form->TermHighlightA1);
+    FlushAccessibleStates();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value),
+              "Terminate Neither");
+
+    heard.clear();
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(focusNames(), std::vector<std::string>{"LDxO jumper, open"}) << "the jumper alone, not its panel";
+
+    heard.clear();
+    Type(Qt::Key_Space);
+    FlushAccessibleStates();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Name, "LDxO jumper, closed");
+    EXPECT_EQ(heard[0].State, "checked=1") << "the new value, told after the change";
+
+    heard.clear();
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    Type(Qt::Key_Down);
+    Type(Qt::Key_Return);
+    FlushAccessibleStates();
+    EXPECT_TRUE(focusNames().empty()) << focusNames().front();
+    for (const THeard& h : heard)
+        EXPECT_TRUE(h.State.empty() || h.Name.rfind("LD", 0) != 0 || h.Name == "LDxI jumper, closed"
+                    || h.Name == "LDxO jumper, open")
+            << h.Name << " " << h.State;
+
+    heard.clear();
+    Type(Qt::Key_Escape);
+    FlushAccessibleStates();
+    ASSERT_FALSE(TerminPopup()->Visible());
+    int released = 0;
+    for (const THeard& h : heard) {
+        EXPECT_EQ(h.State.find("=1"), std::string::npos) << h.Name << " " << h.State;
+        if (h.State == "checked=0")
+            ++released;
+    }
+    EXPECT_EQ(released, 8) << "each termination circle is told released";
+}
+
+} // namespace
