@@ -9,8 +9,9 @@ PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libg
           libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
           dpkg-dev lintian appstream desktop-file-utils man-db
           fonts-liberation2 qt6-gtk-platformtheme python3
-          clang-14 libclang-rt-14-dev
-          at-spi2-core python3-pyatspi dbus-x11)
+          clang-14 libclang-rt-14-dev ninja-build
+          at-spi2-core python3-pyatspi dbus-x11
+          metacity xfwm4 libxcb1-dev)
 
 install_missing() {
     local missing=()
@@ -25,16 +26,26 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() { # build-dir [extra cmake args] [--target name]
-    local dir=$1 target=()
+# ccache keeps the objects that use a precompiled header only when told the header may be new.
+command -v ccache >/dev/null && export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+
+started=$SECONDS
+phase() { echo "== $* (at $((SECONDS - started)) s)"; }
+
+configure() { # build-dir [extra cmake args]
+    local dir=$1 extra=()
     shift
-    local args=("$@")
-    if [ ${#args[@]} -ge 2 ] && [ "${args[-2]}" = --target ]; then
-        target=(--target "${args[-1]}")
-        args=("${args[@]:0:${#args[@]}-2}")
-    fi
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${args[@]}" >/dev/null
-    cmake --build "$dir" -j"$(nproc)" "${target[@]}"
+    # Ninja where present (make otherwise); the generator is chosen once, when the folder is new.
+    [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null && extra+=(-G Ninja)
+    command -v ccache >/dev/null && extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" "$@" >/dev/null
+}
+
+build() { # build-dir [target...]
+    local dir=$1 targets=()
+    shift
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
 }
 
 case "${1:-}" in
@@ -44,29 +55,41 @@ run)
         exit 1
     fi
     install_missing
-    build build
+    # The program alone: the tests, benchmarks and examples wait for `./setup.sh test`.
+    configure build
+    build build setup-guide
     exec build/app/setup-guide
     ;;
 test)
     install_missing
+    phase "release build (gcc)"
+    configure build
     build build
-    ctest --test-dir build --output-on-failure
+    # Each GoogleTest test and each end-to-end scenario (on a display of its own) side by side.
+    phase "tests"
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
     # The Debian package, made from the release build just tested.
+    phase "package"
     packaging/check-package.sh build
-    # The same suite once more under the address, undefined-behaviour and leak sanitizers.
-    build build-sanitize -DSETUP_GUIDE_SANITIZE=ON -DSETUP_GUIDE_BENCH=OFF
+    # One clang build, warnings as errors, with the address, undefined-behaviour and leak
+    # sanitizers and the fuzzing instrumentation: the suite runs once more in it, then every fuzz
+    # target for 30 seconds on its committed corpus (a crash, leak or timeout fails).
+    phase "clang build (sanitizers, fuzz targets)"
+    configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON -DSETUP_GUIDE_BENCH=OFF \
+        -DSETUP_GUIDE_WERROR=ON
+    build build-clang
+    phase "tests under the sanitizers"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build-sanitize --output-on-failure -E e2e
-    # Every fuzz target for 30 seconds on its committed corpus: a crash, leak or timeout fails.
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON -DSETUP_GUIDE_TESTS=OFF \
-        -DSETUP_GUIDE_BENCH=OFF --target fuzzers
-    fuzz/run.sh build-fuzz 30
+        ctest --test-dir build-clang --output-on-failure -j"$(nproc)" -E '^e2e'
+    phase "fuzz targets"
+    fuzz/run.sh build-clang 30
+    phase "all passed"
     ;;
 package)
     install_missing
-    build build
-    cmake --build build --target package
+    configure build
+    build build package
     ;;
 *)
     echo "usage: $0 run | test | package" >&2

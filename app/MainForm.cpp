@@ -5,6 +5,7 @@
 #include "platform/layout/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/layout/LayoutLoader.h"
+#include "platform/layout/PreparedLayout.h"
 #include "platform/os/Resources.h"
 
 namespace {
@@ -56,14 +57,6 @@ void RegisterAppClasses()
 std::string MainFormLayout()
 {
     return ReadResource(":/layout/MainForm.lay");
-}
-
-std::future<std::unique_ptr<TPreparedLayout>> PrepareMainFormLayout()
-{
-    // The resource is read here: the toolkit takes the first thread that uses any of its objects
-    // for its main thread, so the worker must not touch it. Parsing and decoding are our own code.
-    std::string text = MainFormLayout();
-    return std::async(std::launch::async, [text = std::move(text)] { return PrepareLayout(text); });
 }
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-#include <memory>
 #include <string_view>
 
 #include "controls/SetupCtrls.h"
@@ -9,7 +7,8 @@
 #include "platform/forms/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Menus.h"
-#include "platform/layout/PreparedLayout.h"
+
+struct TPreparedLayout;
 
 // The main window, created entirely from its stored layout: the card photograph with its circles,
 // the two explanatory panels, the menu and the setup supporter.
@@ -80,6 +79,3 @@ private:
 void RegisterAppClasses();
 // The main window's stored layout, as compiled into the program.
 std::string MainFormLayout();
-// Reads that layout and starts preparing it on a second thread (parsed, its photograph decoded), so
-// that it is ready when the toolkit has started. Call it from the main thread.
-std::future<std::unique_ptr<TPreparedLayout>> PrepareMainFormLayout();

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/GuideIdentity.h"
 #include "app/MainForm.h"
+#include "app/MainFormPreparation.h"
 #include "app/SingleGuide.h"
 #include "platform/forms/Application.h"
 #include "platform/core/Exceptions.h"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/MainForm.h"
+#include "app/MainFormPreparation.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Startup.h"
 #include "platform/qt/QtBackend.h"

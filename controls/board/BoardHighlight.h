@@ -97,6 +97,8 @@ public:
 protected:
     void CMMouseEnter(TMessage& message) override { MouseEnterNotification(message); }
     void CMMouseLeave(TMessage& message) override { MouseLeaveNotification(message); }
+    // One of its menu entries is being destroyed.
+    void Notification(TComponent* component) override;
 
 private:
     void BuildImages();

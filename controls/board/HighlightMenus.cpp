@@ -8,10 +8,12 @@
 
 namespace {
 
-// Entries the circles created, so that Previous and Next can step over foreign items.
-std::map<const TMenuItem*, TBoardHighlight*>& EntryOwners()
+// Entries the circles created, so that Previous and Next can step over foreign items. An entry
+// leaves the map when it or its circle is destroyed (keyed by the component, which is what a
+// destruction notice names).
+std::map<const TComponent*, TBoardHighlight*>& EntryOwners()
 {
-    static std::map<const TMenuItem*, TBoardHighlight*> owners;
+    static std::map<const TComponent*, TBoardHighlight*> owners;
     return owners;
 }
 
@@ -73,6 +75,13 @@ void TBoardHighlight::ForgetMenuEntries()
         it = it->second == this ? owners.erase(it) : std::next(it);
 }
 
+void TBoardHighlight::Notification(TComponent* component)
+{
+    TGraphicControl::Notification(component);
+    if (auto it = EntryOwners().find(component); it != EntryOwners().end() && it->second == this)
+        EntryOwners().erase(it);
+}
+
 // A menu item owned by the main window, named by the stem and the smallest free number. A title
 // without any letter gives an empty stem; such entries take the stem "MenuEntry".
 TMenuItem* TBoardHighlight::NewMenuItem(const std::string& caption, const std::string& stem)
@@ -104,6 +113,7 @@ void TBoardHighlight::AddMenuEntries()
         TMenuItem* entry = NewMenuItem(FTitle, FNameStem);
         entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
         EntryOwners()[entry] = this;
+        entry->FreeNotification(this);
         groupItem->Add(entry);
     };
     for (int i = 0; i < n; ++i) {

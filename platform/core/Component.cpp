@@ -33,6 +33,12 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent()
 {
     FComponentState |= csDestroying;
+    while (!FFreeNotifies.empty()) {
+        TComponent* other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        std::erase(other->FFreeNotifies, this);
+        other->Notification(this);
+    }
     DestroyComponents();
     if (FOwner != nullptr)
         FOwner->RemoveComponent(this);
@@ -85,6 +91,25 @@ std::any TComponent::MethodAddress(const std::string&)
 }
 
 void TComponent::NameChanged(const std::string&, const std::string&) {}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (component == nullptr || component == this
+        || std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) != FFreeNotifies.end())
+        return;
+    FFreeNotifies.push_back(component);
+    component->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (component == nullptr)
+        return;
+    std::erase(FFreeNotifies, component);
+    std::erase(component->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent*) {}
 
 void TComponent::InsertComponent(TComponent* component)
 {

@@ -49,7 +49,15 @@ public:
     // there is none, otherwise the handler as the std::function type of its event.
     virtual std::any MethodAddress(const std::string& name);
 
+    // Links this component and `component` so that whichever is destroyed first tells the other
+    // through Notification, for a reference held without ownership.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
 protected:
+    // A component linked by FreeNotification is being destroyed; its own destructors have run.
+    virtual void Notification(TComponent* component);
+
     // Lets a control copy its name into its caption; off by default.
     virtual void NameChanged(const std::string& oldName, const std::string& newName);
 
@@ -62,6 +70,7 @@ private:
     intptr_t FTag = 0;
     unsigned FComponentState = 0;
     std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
 };
 
 bool IsValidIdent(const std::string& text);

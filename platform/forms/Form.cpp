@@ -69,18 +69,18 @@ void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
 {
     const int clientW = ClientWidth(), clientH = ClientHeight();
     const int oldW = Width(), oldH = Height();
+    const TFrameExtents oldFrame = Frame();
     FFrame = frame;
     FFrameKnown = known;
     FMenuBarHeight = menuBarHeight;
-    // A maximised window keeps the outer size the screen gives it; any other keeps its client area.
+    int w = clientW + frame.Width();
+    int h = clientH + frame.Height() + (HasMenuBar() ? menuBarHeight : 0);
+    // The window manager sized a maximised window's inside (menu bar and client area) and draws the
+    // frame around it: the outer size follows the frame, and the menu bar's height is the client's.
     if (FWindowState == wsMaximized) {
-        ClientResized(clientW, clientH);
-        if (Handle())
-            Handle()->SyncBounds();
-        return;
+        w = oldW - oldFrame.Width() + frame.Width();
+        h = oldH - oldFrame.Height() + frame.Height();
     }
-    const int w = clientW + frame.Width();
-    const int h = clientH + frame.Height() + (HasMenuBar() ? menuBarHeight : 0);
     TSizeConstraints& c = Constraints();
     const auto shift = [](int& limit, int by) {
         if (limit > 0)
@@ -90,7 +90,27 @@ void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
     shift(c.MaxWidth, w - oldW);
     shift(c.MinHeight, h - oldH);
     shift(c.MaxHeight, h - oldH);
+    const TRect before = BoundsRect();
     SetBounds(Left(), Top(), w, h);
+    if (BoundsRect() == before && (ClientWidth() != clientW || ClientHeight() != clientH)) {
+        ClientResized(clientW, clientH);
+        if (Handle())
+            Handle()->SyncBounds();
+    }
+}
+
+void TForm::BoundsChanged()
+{
+    TWinControl::BoundsChanged();
+    // A control that places itself by the window's outer size (a board image centring itself) does so
+    // at its next paint, also when only the frame changed and the client area kept its size.
+    if (Width() != FLastOuterWidth || Height() != FLastOuterHeight) {
+        FLastOuterWidth = Width();
+        FLastOuterHeight = Height();
+        for (TControl* c : ControlList())
+            if (c->IsWindowed())
+                c->Invalidate();
+    }
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
@@ -179,11 +199,39 @@ void TForm::ApplyPlacement()
             SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
         break;
     }
+    case poDefault:
+    case poDefaultPosOnly:
+        PlaceWhereTheSystemPutsNewWindows();
+        break;
     default:
         break;
     }
     if (Align() == alClient || FWindowState == wsMaximized)
         SetBounds(work.Left, work.Top, work.Width(), work.Height());
+}
+
+void TForm::PlaceWhereTheSystemPutsNewWindows()
+{
+    // A secondary window opens at the top-left corner of the main window's client area: clear of
+    // its menu bar and of a window centred over it (the help window). Each further one placed there
+    // while the first shows steps one caption bar lower and to the right, as the original platform
+    // cascades them. The main window's own place is the window manager's.
+    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (main == nullptr || main == this)
+        return;
+    TPoint place = main->ClientToScreen({0, 0});
+    const int step = std::max(1, Frame().Top);
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            const TForm* other = Screen->Forms(i);
+            if (other != this && other->Visible() && other->Left() == place.X && other->Top() == place.Y) {
+                place = {place.X + step, place.Y + step};
+                taken = true;
+            }
+        }
+    }
+    SetBounds(place.X, place.Y, Width(), Height());
 }
 
 void TForm::ShowForm()

@@ -127,9 +127,11 @@ protected:
     // The platform's activation handling: raises OnActivate/OnDeactivate.
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
+    void BoundsChanged() override;
 
 private:
     void ApplyPlacement();
+    void PlaceWhereTheSystemPutsNewWindows();
     void Reframe(const TFrameExtents& frame, bool known, int menuBarHeight);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -150,4 +152,6 @@ private:
     bool FPlaced = false;
     bool FClosing = false;
     bool FMenuBarShown = false;
+    int FLastOuterWidth = 0;
+    int FLastOuterHeight = 0;
 };

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Nesting of the layout's objects below the root; deeper trees are refused before they can exhaust
+// the stack (a tree handed to Load directly has not passed the parser's own limit).
 constexpr int kMaxDepth = 64;
 
 // Where a child of the layout goes: controls into their containing control, menu items into their
@@ -99,7 +101,7 @@ void TLayoutLoader::Load(const TLayoutObject& tree)
     } catch (const EComponentError& e) {
         throw ELayoutError(tree.Line, e.what());
     }
-    ReadObject(FRoot, tree.ClassName, tree);
+    ReadObject(FRoot, tree.ClassName, tree, 0);
     for (const Deferred& d : FDeferred) {
         TComponent* target = FRoot->FindComponent(d.Target);
         if (target == nullptr && SameText(FRoot->Name(), d.Target))
@@ -113,7 +115,8 @@ void TLayoutLoader::Load(const TLayoutObject& tree)
         c->Loaded();
 }
 
-void TLayoutLoader::ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object)
+void TLayoutLoader::ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object,
+                               int depth)
 {
     for (const TLayoutProperty& p : object.Properties) {
         const TPropertyInfo* info = ClassRegistry().FindProperty(className, p.Name);
@@ -128,16 +131,14 @@ void TLayoutLoader::ReadObject(TComponent* component, const std::string& classNa
         }
     }
     for (const TLayoutObject& child : object.Children)
-        ReadChild(component, child);
+        ReadChild(component, child, depth + 1);
 }
 
-void TLayoutLoader::ReadChild(TComponent* container, const TLayoutObject& object)
+void TLayoutLoader::ReadChild(TComponent* container, const TLayoutObject& object, int depth)
 {
-    int depth = 0;
-    for (TComponent* c = container; c != nullptr && c != FRoot; c = c->Owner())
-        ++depth;
     if (depth > kMaxDepth)
-        throw ELayoutError(object.Line, "components are nested too deeply");
+        throw ELayoutError(object.Line, "'" + object.Name + "' is nested more than " + std::to_string(kMaxDepth)
+                                            + " levels deep");
     const TClassInfo* info = ClassRegistry().Find(object.ClassName);
     if (info == nullptr || !info->Create)
         throw ELayoutError(object.Line, "unknown class '" + object.ClassName + "'");
@@ -152,7 +153,7 @@ void TLayoutLoader::ReadChild(TComponent* container, const TLayoutObject& object
         throw ELayoutError(object.Line, e.what());
     }
     PlaceChild(container, child, object.Line);
-    ReadObject(child, object.ClassName, object);
+    ReadObject(child, object.ClassName, object, depth);
 }
 
 void TLayoutLoader::DeferReference(int line, const std::string& property, const std::string& target,

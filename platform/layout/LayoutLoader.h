@@ -46,8 +46,9 @@ public:
 private:
     std::any FindHandler(const std::string& name, int line);
     [[noreturn]] void HandlerKindMismatch(const std::string& name, int line);
-    void ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object);
-    void ReadChild(TComponent* container, const TLayoutObject& object);
+    // depth: how far the object lies below the root (the root is 0).
+    void ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object, int depth);
+    void ReadChild(TComponent* container, const TLayoutObject& object, int depth);
     void ScaleToScreenFont();
 
     struct Deferred {

@@ -2,6 +2,7 @@
 #include "platform/qt/Guarded.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FrameLeaveWatch.h"
+#include "platform/qt/FramePropertyWatch.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 
@@ -39,6 +41,7 @@ TFormWindow::TFormWindow(TForm* form)
     FClient = new TControlWidget(form, this);
     FLeaveWatch = new TFrameLeaveWatch(this, FClient, [this] { Guarded([&] { FForm->MouseLeft(); }); });
     FClient->installEventFilter(this);
+    TFramePropertyWatch::Install();
     SyncFlags();
     SyncMenuNow();
     setWindowTitle(QString::fromStdString(form->Caption()));
@@ -131,9 +134,11 @@ void TFormWindow::SyncGeometry()
         setFixedSize(w, h);
     else
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A window whose place is left to the system is placed by the window manager when first shown.
+    // A main window whose place is left to the system is placed by the window manager when first
+    // shown; the model places a secondary one.
     const TPosition position = FForm->Position();
-    const bool systemPlaces = gFeedback && !FSystemPlaced && (position == poDefault || position == poDefaultPosOnly);
+    const bool systemPlaces = gFeedback && !FSystemPlaced && !Secondary()
+                              && (position == poDefault || position == poDefaultPosOnly);
     if (!(gFeedback && isMaximized())) {
         if (!systemPlaces)
             move(FForm->Left(), FForm->Top());
@@ -192,9 +197,21 @@ void TFormWindow::showEvent(QShowEvent* event)
             if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
                 control->PaintAhead();
     }
-    QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
-    // Some window managers set the frame's extents a little after mapping.
-    QTimer::singleShot(150, this, [this] { ReportFrame(); });
+    FramePropertyChanged();
+}
+
+void TFormWindow::FramePropertyChanged()
+{
+    if (FFramePending)
+        return;
+    FFramePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FFramePending = false;
+            ReportFrame();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -202,6 +219,12 @@ bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == FClient && event->type() == QEvent::Leave && gFeedback)
         FLeaveWatch->ClientLeft();
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormWindow::ListClosed()
+{
+    if (gFeedback && isVisible() && !frameGeometry().contains(QCursor::pos()))
+        Guarded([&] { FForm->MouseLeft(); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* event)

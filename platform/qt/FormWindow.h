@@ -25,6 +25,10 @@ public:
     void AttachToMainWindow();
     // Tells the form the real frame and menu bar height once the window manager has framed it.
     void ReportFrame();
+    // A property of the window changed: it may be the frame, read once pending events are handled.
+    void FramePropertyChanged();
+    // A drop-down list in the window closed: a pointer already outside the window has left it.
+    void ListClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,4 +59,5 @@ private:
     bool FSystemPlaced = false;
     bool FPaintedAhead = false;
     bool FRestoring = false;
+    bool FFramePending = false;
 };

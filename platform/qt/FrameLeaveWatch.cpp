@@ -1,7 +1,12 @@
 #include "platform/qt/FrameLeaveWatch.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QWidget>
+
+#include "platform/qt/FormWindow.h"
 
 TFrameLeaveWatch::TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left)
     : QObject(window), FWindow(window), FClient(client), FLeft(std::move(left))
@@ -32,4 +37,24 @@ void TFrameLeaveWatch::Check()
     const QPoint local = FClient->mapFromGlobal(cursor);
     if (FClient->rect().contains(local) && FClient->childAt(local) == nullptr)
         FTimer.stop(); // back on the client area, which reports its own enter and leave
+}
+
+TListCloseWatch::TListCloseWatch(QWidget* comboBox) : QObject(comboBox), FComboBox(comboBox)
+{
+    // The list's own top-level window, created with the view.
+    static_cast<QComboBox*>(comboBox)->view()->window()->installEventFilter(this);
+}
+
+bool TListCloseWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        // Once the toolkit has finished closing the list; the window is the combo box's at that time.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto* window = dynamic_cast<TFormWindow*>(FComboBox->window()))
+                    window->ListClosed();
+            },
+            Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }

@@ -27,3 +27,18 @@ private:
     std::function<void()> FLeft;
     QTimer FTimer;
 };
+
+// Qt reports no leave while a drop-down list holds the pointer, nor when the list closes with the
+// pointer already outside the list's window. The watch follows a combo box's list and, when it
+// closes, tells the window the leave it missed.
+class TListCloseWatch : public QObject {
+public:
+    // Watches the list of the combo box (a QComboBox).
+    explicit TListCloseWatch(QWidget* comboBox);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* FComboBox;
+};

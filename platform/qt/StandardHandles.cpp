@@ -12,6 +12,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Memo.h"
 #include "platform/qt/ComboBoxStyle.h"
+#include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
@@ -31,6 +32,7 @@ public:
         QComboBox* box = Box();
         box->setFocusPolicy(Qt::StrongFocus);
         box->setStyle(ComboBoxStyle());
+        new TListCloseWatch(box);
         QObject::connect(box, qOverload<int>(&QComboBox::activated), box,
                          [this](int index) { Guarded([&] { FCombo->UserSelected(index); }); });
         SyncState();

@@ -1,20 +1,24 @@
 // The first frame that reaches the screen already shows the photograph centred: the board image
 // centres itself in its first paint, and on a real display that paint happens before the window
-// is first exposed.
+// is first exposed. Once the window system has sized and framed the window, the photograph sits
+// centred in the window's real outer size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
 #include "app/MainForm.h"
 #include "controls/board/BoardImage.h"
-#include "platform/testing/TestServices.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtHandle.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 
-TEST(FirstFrame, ThePhotographIsCentredBeforeTheWindowIsFirstExposed)
+TEST(FirstFrame, ThePhotographIsCentredBeforeTheWindowIsFirstExposedAndInItsRealOuterSize)
 {
     TestServices().Reset();
     auto form = std::make_unique<TMainForm>(nullptr);
@@ -22,12 +26,23 @@ TEST(FirstFrame, ThePhotographIsCentredBeforeTheWindowIsFirstExposed)
     ASSERT_EQ(form->BoardImage1->Left(), 166);
     SetWindowSystemFeedback(true);
     form->ShowForm(); // no event has run yet: nothing has been exposed or painted
-    SetWindowSystemFeedback(false);
-    // The test screen's work area is 1024 x 738; the window's outer width and height centre it.
-    EXPECT_EQ(form->BoardImage1->Left(), (form->Width() - 600) / 2);
-    EXPECT_EQ(form->BoardImage1->Top(), (form->Height() - 451) / 2);
+    EXPECT_NE(form->BoardImage1->Left(), 166);
     EXPECT_TRUE(form->BoardImage1->DesignPosSaved());
     EXPECT_EQ(form->BoardImage1->DesignLeft(), 166);
+
+    auto* handle = dynamic_cast<TQtHandle*>(form->Handle());
+    ASSERT_NE(handle, nullptr);
+    QWidget* window = handle->Widget();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    window->repaint();
+    const QRect outer = window->frameGeometry();
+    SetWindowSystemFeedback(false);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(form->Width(), outer.width());
+    EXPECT_EQ(form->Height(), outer.height());
+    EXPECT_EQ(form->BoardImage1->Left(), (outer.width() - 600) / 2);
+    EXPECT_EQ(form->BoardImage1->Top(), (outer.height() - 451) / 2);
     form.reset();
     QApplication::processEvents();
 }

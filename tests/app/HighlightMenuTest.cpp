@@ -281,6 +281,37 @@ TEST_F(HandBuiltMenuWindow, NextStepsOverItemsTheCirclesDidNotCreate)
     EXPECT_EQ(foreignClicks, 0);
 }
 
+TEST_F(HandBuiltMenuWindow, ADestroyedEntryIsForgottenAndAnItemMadeLaterIsForeign)
+{
+    TBoardHighlight* first = AddCircle("&First");
+    AddCircle("&Second");
+    Paint();
+    TMenuItem* second = Named("Second1");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(EntryOwner(second), nullptr);
+    const TMenuItem* gone = second;
+    delete second;
+    EXPECT_EQ(EntryOwner(gone), nullptr);
+    // A new item may well take the freed memory; Next still steps over it.
+    int foreignClicks = 0;
+    auto* foreign = new TMenuItem(window.get());
+    foreign->SetCaption("&Foreign");
+    foreign->OnClick = [&](TObject*) { ++foreignClicks; };
+    Named("Settings1")->Add(foreign);
+    EXPECT_EQ(EntryOwner(foreign), nullptr);
+    Named("First1")->Click();
+    Press(first->Popup(), "NextButton");
+    EXPECT_EQ(foreignClicks, 0);
+    EXPECT_TRUE(first->Popup()->Visible()) << "the only entry left reopens itself";
+    EXPECT_TRUE(first->Pinned());
+    // A circle destroyed before its entry: the entry goes later without telling it.
+    TMenuItem* firstEntry = Named("First1");
+    delete first;
+    EXPECT_EQ(EntryOwner(firstEntry), nullptr);
+    delete firstEntry;
+    EXPECT_EQ(Named("Settings1")->Count(), 1);
+}
+
 TEST_F(HandBuiltMenuWindow, ABoardWithoutMenuMakesNoEntriesAndItsButtonsDoNothing)
 {
     board->SetMenu(nullptr);

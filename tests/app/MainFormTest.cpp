@@ -14,6 +14,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/graphics/Picture.h"
+#include "platform/layout/PreparedLayout.h"
 #include "platform/testing/TestServices.h"
 
 namespace {

@@ -60,8 +60,8 @@ import -window root -crop "300x14+$mainx+$((mainy + 3))" "$out/desktop-$look-men
 runs=$(python3 "$(dirname "$0")/text_runs.py" "$out/desktop-$look-menubar.png")
 [ "$runs" -ge 3 ] || fail "the menu bar shows $runs titles, not File, Settings and Help"
 
-# Help > Technical Support: transient for the main window, placed by the window manager over the
-# main window and clear of its menu bar.
+# Help > Technical Support: transient for the main window, placed over the main window and clear of
+# its menu bar.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+h
 sleep 0.4
@@ -72,7 +72,8 @@ xprop -id "$support" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
     || fail "the support window is not transient for the main window"
 eval "$(xprop -id "$support" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
 geometry "$support"
-[ $((Y - ft)) -ge $((mainy + 20)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
+# The menu titles are drawn from 3 to 17 pixels below the bar's top.
+[ $((Y - ft)) -ge $((mainy + 18)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
 for _ in $(seq 5); do
     xdotool windowactivate --sync "$support" key --clearmodifiers alt+F4 2>/dev/null && break
     sleep 0.5
@@ -136,6 +137,25 @@ for edge in right bottom left top; do
     xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
     sleep 0.2
 done
+
+# A leave while the option list is dropped down is decided when the list closes: from the circle
+# straight into the popup, open the list by its button, leave, close the list with Escape.
+if [ "$look" = default ]; then
+    open_termination
+    geometry "$popup"
+    xdotool mousemove $((X + 57 + 104)) $((Y + 24 + 10))
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+    xdotool mousemove $((X + W + 150)) $((Y + H + 150))
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
+        || fail "the popup closed while its option list was open"
+    xdotool key Escape
+    wait_closed '^Port Termination$' "the popup stayed open after its list closed with the pointer outside"
+    xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
+    sleep 0.2
+fi
 
 # Another program activated over the guide stays above the guide's popups.
 xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16)) click 1

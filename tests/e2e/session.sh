@@ -1,8 +1,14 @@
 # Sourced by the end-to-end scenarios: starts a private Xvfb on a free display with a window manager
-# (openbox, or the one named in E2E_WM: metacity, xfwm4) and gives the helpers every scenario uses.
-# Expects $out (a folder for screenshots) to be set.
+# and gives the helpers every scenario uses. Expects $out (a folder for screenshots) to be set.
+# E2E_WM chooses the window manager: openbox (the default), metacity or xfwm4.
 wm_name=${E2E_WM:-openbox}
-for tool in Xvfb "$wm_name" xdotool import xprop xwininfo xdpyinfo; do
+case $wm_name in
+openbox) wm_command=(openbox) ;;
+metacity) wm_command=(metacity --sm-disable --no-composite) ;;
+xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+*) echo "e2e: unknown window manager $wm_name (openbox, metacity or xfwm4)"; exit 1 ;;
+esac
+for tool in Xvfb "${wm_command[0]}" xdotool import xprop xwininfo xdpyinfo; do
     command -v $tool >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
 done
 mkdir -p "$out"
@@ -17,10 +23,7 @@ export DISPLAY=:$number
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 trap 'kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-case $wm_name in
-    xfwm4) xfwm4 --compositor=off >>"$out/$wm_name.log" 2>&1 & ;;
-    *) "$wm_name" >>"$out/$wm_name.log" 2>&1 & ;;
-esac
+"${wm_command[@]}" >>"$out/$wm_name.log" 2>&1 &
 wm=$!
 # The window manager must be running before the program maps its window, or nothing activates it.
 for _ in $(seq 100); do

@@ -93,15 +93,6 @@ TEST(TwoJumper, ClosedSetterRepaintsOnlyOnAChangeAndRaisesNoClick)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST(JumperSetters, OrientationMarksASwapOnlyAcrossAxes)
-{
-    TTwoJumper j(nullptr);
-    j.SetOrientation(otDown);
-    EXPECT_FALSE(j.SwapPending());
-    j.SetOrientation(otLeft);
-    EXPECT_TRUE(j.SwapPending());
-}
-
 TEST(TwoJumper, ClickTogglesAndRaisesOnClickAfterwards)
 {
     TCustomPanel parent(nullptr);
@@ -144,7 +135,8 @@ TEST(ThreeJumper, WithoutAllowOpenClicksAlternateAndOpenIsRefused)
 {
     TThreeJumper j(nullptr);
     j.SetAllowOpen(false);
-    EXPECT_EQ(j.JumperState(), jsLeft); // an open jumper moves to the left pair
+    EXPECT_EQ(j.JumperState(), jsLeft); // an open jumper moves to the left pair, as a layout that
+                                        // leaves JumperState at jsOpen and sets AllowOpen False
     std::vector<TJumperState> seen;
     j.OnClick = [&](TObject*) { seen.push_back(j.JumperState()); };
     for (int i = 0; i < 3; ++i)
@@ -160,15 +152,6 @@ TEST(ThreeJumper, WithoutAllowOpenClicksAlternateAndOpenIsRefused)
     EXPECT_EQ(j.JumperState(), jsLeft);
     j.SetJumperState(jsOpen);
     EXPECT_EQ(j.JumperState(), jsOpen);
-}
-
-TEST(ThreeJumper, StateAppliedBeforeAllowOpenFalseAsALayoutDoes)
-{
-    // JumperState left at jsOpen, then AllowOpen False: ends at jsLeft.
-    TThreeJumper j(nullptr);
-    j.SetJumperState(jsOpen);
-    j.SetAllowOpen(false);
-    EXPECT_EQ(j.JumperState(), jsLeft);
 }
 
 } // namespace

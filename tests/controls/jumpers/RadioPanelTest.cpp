@@ -1,6 +1,7 @@
 // The radio panel: its defaults, lines, anchors, painting and jumper selection.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,16 +88,23 @@ public:
     using TTwoJumper::TTwoJumper;
 };
 
+class TDerivedRadioPanel : public TRadioPanel {
+public:
+    using TRadioPanel::TRadioPanel;
+};
+
 // A radio-enabled panel with three two-pin jumpers A, B, C side by side, a three-pin jumper T and a
 // jumper D of a class derived from the two-pin one. Events are logged in order.
 struct TRadioFixture {
-    TRadioPanel Panel{nullptr};
+    std::unique_ptr<TRadioPanel> Owned;
+    TRadioPanel& Panel;
     TTwoJumper *A, *B, *C;
     TThreeJumper* T;
     TDerivedTwoJumper* D;
     std::vector<std::string> Log;
 
-    TRadioFixture()
+    explicit TRadioFixture(std::unique_ptr<TRadioPanel> panel = std::make_unique<TRadioPanel>(nullptr))
+        : Owned(std::move(panel)), Panel(*Owned)
     {
         Panel.SetRadioEnabled(true);
         A = Add<TTwoJumper>("A", 0);
@@ -182,6 +190,19 @@ TEST(SelectJumper, LeavesThreePinAndDerivedJumpersAlone)
     EXPECT_EQ(f.T->JumperState(), jsRight);
     EXPECT_EQ(f.States(), "-B-");
     EXPECT_EQ(f.Log, (std::vector<std::string>{"click T"}));
+}
+
+TEST(SelectJumper, APanelOfADerivedClassIsNoRadioGroup)
+{
+    // Only a parent of exactly the radio panel's class selects: here each click toggles its own
+    // jumper, and the panel raises nothing.
+    TRadioFixture f(std::make_unique<TDerivedRadioPanel>(nullptr));
+    f.B->SetClosed(true);
+    f.ClickAt(f.A);
+    EXPECT_EQ(f.States(), "AB-");
+    f.ClickAt(f.B);
+    EXPECT_EQ(f.States(), "A--");
+    EXPECT_EQ(f.Log, (std::vector<std::string>{"click A", "click B"}));
 }
 
 TEST(SelectJumper, AJumperNotOnThePanelOpensThemAll)

@@ -98,6 +98,35 @@ TEST(SystemColours, ColouredTextKeepsItsHueAndReachesReadableContrast)
     EXPECT_LT(GetBValue(yellow), GetRValue(yellow) / 2);
 }
 
+// openbox frames a maximised window in steps (top 19 and bottom 4, then 19 and 0) and resizes its
+// inside in between; whichever comes first, the outer size ends as the screen's.
+TEST(FrameModel, AMaximisedWindowsOuterSizeIsItsInsidePlusTheFrameItHasNow)
+{
+    TForm form(nullptr);
+    form.SetWindowState(wsMaximized);
+    form.SetBounds(0, 0, 1024, 768);
+    // What the realisation does with the inside the window manager gives: adds the frame as known.
+    const auto inside = [&](int w, int h) {
+        form.SetBounds(0, 0, w + form.Frame().Width(), h + form.Frame().Height());
+    };
+    form.FrameReported({0, 19, 0, 4}, 20);
+    inside(1024, 745);
+    EXPECT_EQ(form.Height(), 768);
+    inside(1024, 749); // the inside grows before the final frame is announced
+    form.FrameReported({0, 19, 0, 0}, 20);
+    EXPECT_EQ(form.Width(), 1024);
+    EXPECT_EQ(form.Height(), 768);
+    EXPECT_EQ(form.ClientHeight(), 749);
+
+    // The frame announced before the inside grows: the same end.
+    form.FrameReported({0, 19, 0, 4}, 20);
+    inside(1024, 745);
+    form.FrameReported({0, 19, 0, 0}, 20);
+    inside(1024, 749);
+    EXPECT_EQ(form.Height(), 768);
+    EXPECT_EQ(form.ClientHeight(), 749);
+}
+
 TEST(SystemColours, FollowThePaletteAndTextStaysReadable)
 {
     const QPalette saved = QApplication::palette();

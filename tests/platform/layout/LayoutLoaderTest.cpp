@@ -1,0 +1,174 @@
+// The layout loader: stored positions and sizes scaled by the screen's text height, and nesting
+// too deep to load refused with the line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/controls/Button.h"
+#include "platform/controls/CustomPanel.h"
+#include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
+#include "platform/layout/ClassRegistry.h"
+#include "platform/layout/LayoutLoader.h"
+#include "platform/layout/PreparedLayout.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+// A plain container the stored layouts of these tests can nest.
+class TTestPanel : public TCustomPanel {
+public:
+    using TCustomPanel::TCustomPanel;
+};
+
+void RegisterClasses()
+{
+    RegisterPlatformClasses();
+    static const bool done = [] {
+        TClassInfo info;
+        info.Name = "TTestPanel";
+        info.Parent = "TCustomPanel";
+        info.Type = typeid(TTestPanel);
+        info.Create = [](TComponent* owner) -> TComponent* { return new TTestPanel(owner); };
+        ClassRegistry().Register(std::move(info));
+        return true;
+    }();
+    (void)done;
+}
+
+class LayoutLoader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterClasses();
+        TestServices().Reset();
+    }
+    void TearDown() override { TestServices().Reset(); }
+};
+
+std::string ScaledLayout(int textHeight)
+{
+    return R"(object Scaled: TForm
+  ClientWidth = 400
+  ClientHeight = 300
+  TextHeight = )" + std::to_string(textHeight) + R"(
+  object Box: TTestPanel
+    Left = 26
+    Top = 13
+    Width = 130
+    Height = 65
+    object Go: TButton
+      Left = 7
+      Top = 100
+      Width = 33
+      Height = 14
+    end
+  end
+end
+)";
+}
+
+// Every stored position and size is multiplied by measured / stored and rounded to the nearest.
+TEST_F(LayoutLoader, PositionsAndSizesFollowTheMeasuredTextHeight)
+{
+    struct Case {
+        int Stored, Measured;
+        TRect Box, Go;
+        int ClientWidth, ClientHeight;
+    };
+    const Case cases[] = {
+        {13, 13, Bounds(26, 13, 130, 65), Bounds(7, 100, 33, 14), 400, 300},
+        {13, 16, Bounds(32, 16, 160, 80), Bounds(9, 123, 41, 17), 492, 369},  // 8.6 -> 9, 17.2 -> 17
+        {13, 10, Bounds(20, 10, 100, 50), Bounds(5, 77, 25, 11), 308, 231},   // 76.9 -> 77, 25.4 -> 25
+        {13, 26, Bounds(52, 26, 260, 130), Bounds(14, 200, 66, 28), 800, 600},
+        {16, 13, Bounds(21, 11, 106, 53), Bounds(6, 81, 27, 11), 325, 244},   // made where a line was 16 high
+    };
+    for (const Case& c : cases) {
+        TestServices().Screen.TextHeight = c.Measured;
+        TForm form(nullptr);
+        ReadComponentLayout(&form, ScaledLayout(c.Stored));
+        const std::string name = std::to_string(c.Stored) + " -> " + std::to_string(c.Measured);
+        auto* box = dynamic_cast<TControl*>(form.FindComponent("Box"));
+        auto* go = dynamic_cast<TControl*>(form.FindComponent("Go"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(box->BoundsRect(), c.Box) << name;
+        EXPECT_EQ(go->BoundsRect(), c.Go) << name;
+        EXPECT_EQ(form.ClientWidth(), c.ClientWidth) << name;
+        EXPECT_EQ(form.ClientHeight(), c.ClientHeight) << name;
+        EXPECT_EQ(form.TextHeight(), c.Measured) << name << ": the form now matches this screen";
+    }
+}
+
+TEST_F(LayoutLoader, ALayoutReadAheadIsScaledLikeItsText)
+{
+    TestServices().Screen.TextHeight = 16;
+    auto prepared = PrepareLayout(ScaledLayout(13));
+    TForm form(nullptr);
+    ReadComponentLayout(&form, *prepared);
+    EXPECT_EQ(dynamic_cast<TControl*>(form.FindComponent("Go"))->BoundsRect(), Bounds(9, 123, 41, 17));
+}
+
+// Panels nested `levels` deep below the root, one object per line from line 2.
+TLayoutObject NestedTree(int levels)
+{
+    TLayoutObject root;
+    root.Name = "Deep";
+    root.ClassName = "TForm";
+    root.Line = 1;
+    TLayoutObject* at = &root;
+    for (int i = 1; i <= levels; ++i) {
+        TLayoutObject child;
+        child.Name = "P" + std::to_string(i);
+        child.ClassName = "TTestPanel";
+        child.Line = i + 1;
+        at->Children.push_back(std::move(child));
+        at = &at->Children.back();
+    }
+    return root;
+}
+
+std::string NestedText(int levels)
+{
+    std::string text = "object Deep: TForm\n";
+    for (int i = 1; i <= levels; ++i)
+        text += "object P" + std::to_string(i) + ": TTestPanel\n";
+    for (int i = 0; i <= levels; ++i)
+        text += "end\n";
+    return text;
+}
+
+TEST_F(LayoutLoader, NestingBeyondSixtyFourLevelsIsAnErrorNamingTheLine)
+{
+    {
+        TForm form(nullptr);
+        ASSERT_NO_THROW(ReadComponentLayout(&form, NestedText(64)));
+        auto* deepest = dynamic_cast<TControl*>(form.FindComponent("P64"));
+        ASSERT_NE(deepest, nullptr);
+        int depth = 0;
+        for (TControl* c = deepest; c != &form; c = c->Parent())
+            ++depth;
+        EXPECT_EQ(depth, 64);
+    }
+    // A tree handed to the loader directly has not passed the parser's limit.
+    for (int levels : {65, 1000}) {
+        TForm form(nullptr);
+        TLayoutLoader loader(&form);
+        try {
+            loader.Load(NestedTree(levels));
+            ADD_FAILURE() << levels << " levels loaded";
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(e.Line, 66) << e.what();
+            EXPECT_NE(e.Problem.find("'P65' is nested more than 64 levels deep"), std::string::npos) << e.what();
+        }
+    }
+    TForm form(nullptr);
+    try {
+        ReadComponentLayout(&form, NestedText(65));
+        ADD_FAILURE() << "65 levels of text loaded";
+    } catch (const ELayoutError& e) {
+        EXPECT_EQ(e.Line, 66) << e.what();
+    }
+}
+
+} // namespace
