@@ -1,57 +1,32 @@
 #include "app/MainForm.h"
 
-#include <map>
-
-#include "platform/layout/ClassRegistry.h"
-#include "platform/core/Exceptions.h"
+#include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/layout/PreparedLayout.h"
 #include "platform/os/Resources.h"
 
 namespace {
 
-using THandler = void (TMainForm::*)(TObject*);
-
-const std::map<std::string, THandler>& Handlers()
-{
-    static const std::map<std::string, THandler> handlers = {
-        {"Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click},
-        {"Exit2Click", &TMainForm::Exit2Click},
-        {"TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click},
-        {"ClockBoxChange", &TMainForm::ClockBoxChange},
-        {"ClockJumperClick", &TMainForm::ClockJumperClick},
-        {"ClockPanelEnter", &TMainForm::ClockPanelEnter},
-        {"LDBoxChange", &TMainForm::LDBoxChange},
-        {"LDOutJumperClick", &TMainForm::LDOutJumperClick},
-        {"LDInJumperClick", &TMainForm::LDInJumperClick},
-        {"TerminPanelEnter", &TMainForm::TerminPanelEnter},
-        {"FormActivate", &TMainForm::FormActivate},
-    };
-    return handlers;
-}
-
-template <class T>
-void Bind(TMainForm* form, T*& field, const char* name)
-{
-    field = dynamic_cast<T*>(form->FindComponent(name));
-    if (field == nullptr)
-        throw ELayoutError(1, std::string("the layout lacks the component ") + name + " of the class the window needs");
-}
+const TNotifyHandler<TMainForm> kHandlers[] = {
+    {"Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click},
+    {"Exit2Click", &TMainForm::Exit2Click},
+    {"TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click},
+    {"ClockBoxChange", &TMainForm::ClockBoxChange},
+    {"ClockJumperClick", &TMainForm::ClockJumperClick},
+    {"ClockPanelEnter", &TMainForm::ClockPanelEnter},
+    {"LDBoxChange", &TMainForm::LDBoxChange},
+    {"LDOutJumperClick", &TMainForm::LDOutJumperClick},
+    {"LDInJumperClick", &TMainForm::LDInJumperClick},
+    {"TerminPanelEnter", &TMainForm::TerminPanelEnter},
+    {"FormActivate", &TMainForm::FormActivate},
+};
 
 } // namespace
 
 void RegisterAppClasses()
 {
     RegisterSetupControls();
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TClassInfo info;
-    info.Name = "TMainForm";
-    info.Parent = "TForm";
-    info.Type = typeid(TMainForm);
-    ClassRegistry().Register(std::move(info));
+    RegisterFormClass("TMainForm", typeid(TMainForm));
 }
 
 std::string MainFormLayout()
@@ -122,11 +97,7 @@ void TMainForm::BindFields()
 
 std::any TMainForm::MethodAddress(const std::string& name)
 {
-    auto it = Handlers().find(name);
-    if (it == Handlers().end())
-        return {};
-    THandler handler = it->second;
-    return TNotifyEvent([this, handler](TObject* sender) { (this->*handler)(sender); });
+    return FindNotifyHandler(this, kHandlers, name);
 }
 
 void TMainForm::Exit2Click(TObject*)

@@ -5,39 +5,9 @@
 
 #include "platform/os/DynamicLibrary.h"
 
-TGetNumCards GetNumCards = nullptr;
-TQueryCardInfo QueryCardInfo = nullptr;
-TQueryBARBase QueryBARBase = nullptr;
-TWaitForIRQ WaitForIRQ = nullptr;
-TCOSWaitForIRQ COSWaitForIRQ = nullptr;
-TWDGHandleIRQ WDGHandleIRQ = nullptr;
-TAbortRequest AbortRequest = nullptr;
-TCloseCard CloseCard = nullptr;
-TWDGInit WDGInit = nullptr;
-TWDGSetTimeout WDGSetTimeout = nullptr;
-TWDGSetResetDuration WDGSetResetDuration = nullptr;
-TWDGPet WDGPet = nullptr;
-TWDGReadTemp WDGReadTemp = nullptr;
-TWDGReadStatus WDGReadStatus = nullptr;
-TWDGStart WDGStart = nullptr;
-TWDGStop WDGStop = nullptr;
-TEmergencyReboot EmergencyReboot = nullptr;
-TInPortB InPortB = nullptr;
-TOutPortB OutPortB = nullptr;
-TInPort InPort = nullptr;
-TOutPort OutPort = nullptr;
-TInPortL InPortL = nullptr;
-TOutPortL OutPortL = nullptr;
-TInPortDWord InPortDWord = nullptr;
-TOutPortDWord OutPortDWord = nullptr;
-TRelInPortB RelInPortB = nullptr;
-TRelOutPortB RelOutPortB = nullptr;
-TRelInPort RelInPort = nullptr;
-TRelOutPort RelOutPort = nullptr;
-TRelInPortL RelInPortL = nullptr;
-TRelOutPortL RelOutPortL = nullptr;
-TRelInPortDWord RelInPortDWord = nullptr;
-TRelOutPortDWord RelOutPortDWord = nullptr;
+#define KORDRV_DEFINE_REFERENCE(name, result, parameters) T##name name = nullptr;
+KORDRV_ENTRY_POINTS(KORDRV_DEFINE_REFERENCE)
+#undef KORDRV_DEFINE_REFERENCE
 
 bool DriverBound = false;
 
@@ -54,19 +24,10 @@ struct TEntryPoint {
     void (*Set)(void* address);
 };
 
-#define ENTRY(name) TEntryPoint{#name, &Assign<name>}
+#define ENTRY(name, result, parameters) TEntryPoint{#name, &Assign<name>},
 
 // Looked up in this order.
-constexpr TEntryPoint EntryPoints[] = {
-    ENTRY(GetNumCards), ENTRY(QueryCardInfo), ENTRY(QueryBARBase), ENTRY(WaitForIRQ),
-    ENTRY(COSWaitForIRQ), ENTRY(WDGHandleIRQ), ENTRY(AbortRequest), ENTRY(CloseCard),
-    ENTRY(WDGInit), ENTRY(WDGSetTimeout), ENTRY(WDGSetResetDuration), ENTRY(WDGPet),
-    ENTRY(WDGReadTemp), ENTRY(WDGReadStatus), ENTRY(WDGStart), ENTRY(WDGStop),
-    ENTRY(EmergencyReboot), ENTRY(InPortB), ENTRY(OutPortB), ENTRY(InPort), ENTRY(OutPort),
-    ENTRY(InPortL), ENTRY(OutPortL), ENTRY(InPortDWord), ENTRY(OutPortDWord),
-    ENTRY(RelInPortB), ENTRY(RelOutPortB), ENTRY(RelInPort), ENTRY(RelOutPort),
-    ENTRY(RelInPortL), ENTRY(RelOutPortL), ENTRY(RelInPortDWord), ENTRY(RelOutPortDWord),
-};
+constexpr TEntryPoint EntryPoints[] = {KORDRV_ENTRY_POINTS(ENTRY)};
 
 #undef ENTRY
 

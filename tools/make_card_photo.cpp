@@ -2,7 +2,9 @@
 // We have no real photograph, so this paints one: solder mask, traces, chips, connector and the
 // nine jumper headers placed exactly under the highlight circles of the main window's layout.
 //
-//   make-card-photo <out.jpg>        the 600 x 451 progressive JPEG (4:2:0, 150 dpi)
+//   make-card-photo [--layout <lay>] <out.jpg>  the 600 x 451 progressive JPEG (4:2:0, 150 dpi),
+//                                  headers under the circles of the layout (app/layout/MainForm.lay.in
+//                                  of this source tree unless another is given)
 //   make-card-photo --icon <out.png> [size]  the program icon, 256 x 256 unless a size is given
 //
 // The icons in assets/icons/ are these pixels, recompressed for the repository and the package:
@@ -24,6 +26,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/layout/LayoutTree.h"
 
 namespace {
 
@@ -535,12 +541,59 @@ struct Box {
     float left, top, width, height;
 };
 
-// The jumper headers lie exactly under the highlight circles of the main window's layout.
-constexpr Box kClock{264, 152, 41, 25};
-constexpr std::array<std::pair<const char *, Box>, 8> kTermination{{
-    {"A1", {157, 104, 27, 33}}, {"A2", {202, 104, 27, 33}}, {"B1", {245, 104, 27, 33}}, {"B2", {288, 104, 27, 33}},
-    {"C1", {134, 232, 27, 33}}, {"C2", {175, 229, 27, 33}}, {"D1", {137, 276, 27, 33}}, {"D2", {181, 272, 27, 33}},
-}};
+// The jumper headers lie exactly under the highlight circles of the main window's layout: the
+// clock's three-pin header under ClockHighlight, a two-pin termination header under each
+// TermHighlight<port><n>, labelled <port><n>.
+struct Headers {
+    Box clock;
+    std::vector<std::pair<std::string, Box>> termination;
+};
+
+constexpr std::string_view kClockCircle = "ClockHighlight", kTerminationCircle = "TermHighlight";
+
+Box circleBox(const TLayoutObject &circle)
+{
+    return {float(LayoutInteger(circle, "Left")), float(LayoutInteger(circle, "Top")),
+            float(LayoutInteger(circle, "Width")), float(LayoutInteger(circle, "Height"))};
+}
+
+// Reads the circles from the layout's text; the photograph it embeds is not needed here.
+bool readHeaders(const char *path, Headers &out)
+{
+    FILE *f = std::fopen(path, "rb");
+    if (!f) {
+        std::fprintf(stderr, "make-card-photo: cannot read %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    std::string text;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        text.append(buf, n);
+    std::fclose(f);
+    for (size_t at; (at = text.find("@CARD_PHOTO@")) != std::string::npos;)
+        text.erase(at, std::strlen("@CARD_PHOTO@"));
+    try {
+        const TLayoutObject layout = ParseLayout(text);
+        bool clock = false;
+        for (const TLayoutObject *circle : LayoutObjectsOfClass(layout, "TBoardHighlight")) {
+            const std::string_view name = circle->Name;
+            if (name == kClockCircle) {
+                out.clock = circleBox(*circle);
+                clock = true;
+            } else if (name.substr(0, kTerminationCircle.size()) == kTerminationCircle) {
+                out.termination.emplace_back(std::string(name.substr(kTerminationCircle.size())), circleBox(*circle));
+            }
+        }
+        if (!clock || out.termination.empty()) {
+            std::fprintf(stderr, "make-card-photo: %s lacks the clock or the termination circles\n", path);
+            return false;
+        }
+    } catch (const ELayoutError &e) {
+        std::fprintf(stderr, "make-card-photo: %s: %s\n", path, e.what());
+        return false;
+    }
+    return true;
+}
 
 // Cuts each corner of a route at 45 degrees, as a layout tool would.
 std::vector<Pt> chamfered(const std::vector<Pt> &pts, float r = 4)
@@ -683,24 +736,25 @@ void traces(Canvas &c)
 
 void silkText(Canvas &c, float x, float y, std::string_view s, float size = 1) { text(c, x, y, s, size, kSilk); }
 
-void silkscreen(Canvas &c)
+void silkscreen(Canvas &c, const Headers &headers)
 {
     const char *jumperNames[] = {"JP1", "JP2", "JP3", "JP4"};
     int n = 0;
-    for (const auto &[name, b] : kTermination) {
+    for (const auto &[name, b] : headers.termination) {
         // Labels above the upper row, below the lower rows.
         const bool upperRow = b.top < 200;
         const float cx = b.left + b.width / 2;
         centredText(c, cx, upperRow ? b.top - 9.5f : b.top + b.height + 1.5f, name, 1, kSilk);
-        if (upperRow)
+        if (upperRow && n < 4)
             centredText(c, cx, b.top + b.height + 3, jumperNames[n++], 1, kSilk);
         // Pin one is marked beside the header.
         c.paint(b.left - 4, b.top, b.left, b.top + 6, rect(b.left - 2.5f, b.top + 2, b.left - 0.8f, b.top + 5), kSilk);
     }
-    silkText(c, kClock.left - 22, kClock.top + 3, "JP9");
-    silkText(c, kClock.left - 22, kClock.top + 13, "CLK");
-    silkText(c, kClock.left + 5, kClock.top + kClock.height + 2, "1");
-    silkText(c, kClock.left + kClock.width - 9, kClock.top + kClock.height + 2, "3");
+    const Box &clock = headers.clock;
+    silkText(c, clock.left - 22, clock.top + 3, "JP9");
+    silkText(c, clock.left - 22, clock.top + 13, "CLK");
+    silkText(c, clock.left + 5, clock.top + clock.height + 2, "1");
+    silkText(c, clock.left + clock.width - 9, clock.top + clock.height + 2, "3");
     silkText(c, 108, 54, "J1");
     silkText(c, kU2.x0 - 15, kU2.y0 + 5, "U2");
     silkText(c, kU3.x0 - 15, kU3.y0 + 5, "U3");
@@ -750,7 +804,7 @@ void chip(Canvas &c, const Chip &k, float lead, bool quad, std::vector<std::stri
     drawPackage(c, {k.x0, k.y0, k.x1, k.y1, lead, k.pitch, true, true, quad, quad, std::move(marking), textSize});
 }
 
-void board(Canvas &c)
+void board(Canvas &c, const Headers &headers)
 {
     const float bx0 = 22, by0 = 38, bx1 = 592, by1 = 404, fy1 = 440;
     softShadow(c, bx0 + 6, by0 + 9, bx1 + 6, by1 + 9, 4, 10, 0.75f);
@@ -773,7 +827,7 @@ void board(Canvas &c)
     mountingHole(c, 570, 118);
     mountingHole(c, 570, 374);
     mountingHole(c, 132, 382);
-    silkscreen(c);
+    silkscreen(c, headers);
     bracketAndConnector(c);
 
     chip(c, kU2, 4, false, {"LTC491"});
@@ -1021,7 +1075,8 @@ bool writePng(const char *path, const std::vector<float> &img, int w, int h)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: make-card-photo <out.jpg>\n       make-card-photo --icon <out.png> [size]\n");
+    std::fprintf(stderr, "usage: make-card-photo [--layout <MainForm.lay.in>] <out.jpg>\n"
+                         "       make-card-photo --icon <out.png> [size]\n");
     return 2;
 }
 
@@ -1035,16 +1090,25 @@ int main(int argc, char **argv)
             return usage();
         return writePng(argv[2], drawIcon(size), size, size) ? 0 : 1;
     }
+    const char *layout = CARD_LAYOUT_PATH;
+    if (argc == 4 && std::strcmp(argv[1], "--layout") == 0) {
+        layout = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2 || argv[1][0] == '-')
         return usage();
+    Headers headers;
+    if (!readHeaders(layout, headers))
+        return 1;
 
     constexpr int kWidth = 600, kHeight = 451;
     Canvas c(kWidth, kHeight, 4);
     background(c);
-    board(c);
-    for (const auto &[name, b] : kTermination)
+    board(c, headers);
+    for (const auto &[name, b] : headers.termination)
         header(c, b.left, b.top, b.width, b.height, 2, false);
-    header(c, kClock.left, kClock.top, kClock.width, kClock.height, 3, true);
+    header(c, headers.clock.left, headers.clock.top, headers.clock.width, headers.clock.height, 3, true);
     std::vector<float> img = c.resolve();
     soften(img, kWidth, kHeight);
     light(img, kWidth, kHeight);

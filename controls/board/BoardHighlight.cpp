@@ -7,6 +7,7 @@
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/board/ShadeEllipse.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/os/OsServices.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsIdentifier(const std::string& s)
-{
-    if (s.empty() || !(IsAsciiLetter(s[0]) || s[0] == '_'))
-        return false;
-    for (char c : s)
-        if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -38,7 +29,7 @@ std::string StripAmpersands(const std::string& text)
 
 std::string TitleToIdentifier(const std::string& text)
 {
-    if (text.empty() || IsIdentifier(text))
+    if (text.empty() || IsValidIdent(text))
         return text;
     size_t start = 0;
     while (start < text.size() && !(IsAsciiLetter(text[start]) || text[start] == '_'))
@@ -140,7 +131,9 @@ bool TBoardHighlight::IsLinkedWith(const TBoardHighlight* other) const
            && other->FHighlightType == FHighlightType;
 }
 
-void TBoardHighlight::Paint()
+// The images are built from the photograph as the board paints it beneath the circle, once at run
+// time (whatever changes later) and on every paint in a layout designer.
+void TBoardHighlight::Prepare()
 {
     if (IsDesigning()) {
         BuildImages();
@@ -154,6 +147,10 @@ void TBoardHighlight::Paint()
         }
         FImagesBuilt = true;
     }
+}
+
+void TBoardHighlight::Paint()
+{
     // The keyboard focus lights a circle as the mouse does.
     const bool lit = FLit || FKeyLit;
     const TBitmap* image = FRestBitmap.get();
@@ -169,9 +166,12 @@ void TBoardHighlight::Paint()
 
 void TBoardHighlight::BuildImages()
 {
-    const int w = Width(), h = Height();
-    TCanvas& surface = *Canvas();
-    const TRect r = Rect(0, 0, w, h);
+    TBitmap beneath;
+    if (TWinControl* parent = Parent())
+        parent->PaintBeneath(this, beneath);
+    else
+        beneath.SetSize(Width(), Height());
+    const int w = beneath.Width(), h = beneath.Height();
     struct {
         TBitmap* Image;
         bool Accent;
@@ -180,8 +180,7 @@ void TBoardHighlight::BuildImages()
                        {FAccentBitmap.get(), true, FAccentOpacity},
                        {FLitBitmap.get(), false, FLitOpacity}};
     for (const auto& step : steps) {
-        step.Image->SetSize(w, h);
-        step.Image->Canvas().CopyRect(r, surface, r);
+        *step.Image = beneath;
         ShadeEllipse(*step.Image, w - 1, h - 1, step.Accent, FCircleColor, step.Opacity);
     }
 }

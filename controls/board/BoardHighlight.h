@@ -15,7 +15,7 @@ class TMenuItem;
 
 // A translucent circle over one place of the card photograph. Moving onto it lights it and every
 // linked circle (same board image, title and kind) and opens the group's popup; a click pins the
-// popup. Its shaded images are built once, at the first paint, from the photograph beneath it.
+// popup. Its shaded images are built once, before its first paint, from the photograph beneath it.
 class TBoardHighlight : public TGraphicControl {
 public:
     explicit TBoardHighlight(TComponent* owner);
@@ -47,6 +47,7 @@ public:
     const TBitmap& LitBitmap() const { return *FLitBitmap; }
     const TBitmap& AccentBitmap() const { return *FAccentBitmap; }
 
+    void Prepare() override;
     void Paint() override;
     void Click() override;
 

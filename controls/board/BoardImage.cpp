@@ -138,7 +138,8 @@ bool TBoardImage::UpdatePalette()
     return true;
 }
 
-void TBoardImage::Paint()
+// Before every paint: the first records where the layout put the panel, and each centres it.
+void TBoardImage::Prepare()
 {
     if (!FDesignPosSaved) {
         FDesignLeft = Left();
@@ -148,10 +149,14 @@ void TBoardImage::Paint()
     TWinControl* parent = Parent();
     if (FCenterOnForm && !IsDesigning() && parent != nullptr)
         SetBounds((parent->Width() - Width()) / 2, (parent->Height() - Height()) / 2, Width(), Height());
+    if (IsDesigning() && FScale)
+        SetHeight(RoundHalfEven(Width() * FAspectRatio));
+}
+
+void TBoardImage::Paint()
+{
     TCanvas& canvas = *Canvas();
     if (IsDesigning()) {
-        if (FScale)
-            SetHeight(RoundHalfEven(Width() * FAspectRatio));
         canvas.Pen().Style = psDash;
         canvas.Pen().Color = clBlack;
         canvas.Brush().Style = bsClear;

@@ -13,8 +13,8 @@ class TGraphic;
 constexpr uint32_t WM_STARTTOUR = 1186;
 
 // The card photograph on a container panel, carrying the highlight circles as children. It
-// re-centres itself on its parent at every paint and records where the layout put it at its first
-// paint, so that popups can be placed relative to that.
+// re-centres itself on its parent before every paint and records where the layout put it before its
+// first paint, so that popups can be placed relative to that.
 class TBoardImage : public TCustomPanel {
 public:
     explicit TBoardImage(TComponent* owner);
@@ -38,7 +38,7 @@ public:
     // Copies the given picture into the panel's own.
     void SetPicture(const TPicture* picture);
 
-    // Left and Top at the first paint; undefined before it.
+    // Left and Top before the first paint; undefined until then.
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
     bool DesignPosSaved() const { return FDesignPosSaved; }
@@ -49,6 +49,7 @@ public:
     const TGraphic* GetPalette() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
+    void Prepare() override;
     void Paint() override;
 
     // The circles in the order of their entries in the main menu, linked circles in layout order.

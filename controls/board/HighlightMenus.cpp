@@ -45,19 +45,12 @@ std::vector<std::string> InsertBefore(THighlightType kind)
 // The first entry captioned `title` in a top-level item captioned `group`; its item and index.
 bool FindEntry(TMainMenu* menu, const std::string& group, const std::string& title, TMenuItem*& groupItem, int& index)
 {
-    TMenuItem* root = menu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem* item = root->Items(i);
-        if (item->Caption() != group)
-            continue;
-        for (int j = 0; j < item->Count(); ++j)
-            if (item->Items(j)->Caption() == title) {
-                groupItem = item;
-                index = j;
-                return true;
-            }
-    }
-    return false;
+    TMenuItem* entry = FindMenuEntry(*menu, group, title);
+    if (entry == nullptr)
+        return false;
+    groupItem = entry->Parent();
+    index = groupItem->IndexOf(entry);
+    return true;
 }
 
 } // namespace
@@ -116,14 +109,9 @@ void TBoardHighlight::AddMenuEntries()
         entry->FreeNotification(this);
         groupItem->Add(entry);
     };
-    for (int i = 0; i < n; ++i) {
-        TMenuItem* item = root->Items(i);
-        if (item->Caption() != group)
-            continue;
-        for (int j = 0; j < item->Count(); ++j)
-            if (item->Items(j)->Caption() == FTitle)
-                return;
-        addEntry(item);
+    if (TMenuItem* item = root->FindByCaption(group)) {
+        if (item->FindByCaption(FTitle) == nullptr)
+            addEntry(item);
         return;
     }
     TMenuItem* groupItem = NewMenuItem(group, GroupStem(FHighlightType));
@@ -203,15 +191,9 @@ int TBoardHighlight::MenuRank() const
     constexpr int kNoEntry = 1 << 30;
     if (FMainMenu == nullptr)
         return kNoEntry;
-    const std::string group = HighlightStyle(FHighlightType).MenuGroup;
-    TMenuItem* root = FMainMenu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem* item = root->Items(i);
-        if (item->Caption() != group)
-            continue;
-        for (int j = 0; j < item->Count(); ++j)
-            if (item->Items(j)->Caption() == FTitle)
-                return i * 1000 + j;
-    }
-    return kNoEntry;
+    TMenuItem* groupItem = nullptr;
+    int index = 0;
+    if (!FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, index))
+        return kNoEntry;
+    return FMainMenu->Items()->IndexOf(groupItem) * 1000 + index;
 }

@@ -63,6 +63,22 @@ TColor TJumperBase::BackgroundColor() const
     return IsExactly<TRadioPanel>(Parent()) ? Parent()->Color() : clBtnFace;
 }
 
+// A stored layout gives the size already in the final orientation, so an axis change before the
+// first paint keeps it; after that, the paint following an axis change turns the control over.
+void TJumperBase::Prepare()
+{
+    if (FSwapPending) {
+        FSwapPending = false;
+        if (FPainted) {
+            const int oldWidth = Width();
+            const int oldHeight = Height();
+            SetWidth(oldHeight);
+            SetHeight(oldWidth);
+        }
+    }
+    FPainted = true;
+}
+
 void TJumperBase::Paint()
 {
     const bool vertical = IsVerticalAxis(FOrientation);
@@ -79,18 +95,8 @@ void TJumperBase::Paint()
     frame.Rectangle(0, 0, wf, hf);
     DrawFigures(frame, wf, hf);
     TurnFrame(*FFrameBitmap, *FOutputBitmap, FOrientation);
-    if (FSwapPending) {
-        FSwapPending = false;
-        if (FPainted) {
-            const int oldWidth = Width();
-            const int oldHeight = Height();
-            SetWidth(oldHeight);
-            SetHeight(oldWidth);
-        }
-    }
     const int w = std::min(Width(), FOutputBitmap->Width());
     const int h = std::min(Height(), FOutputBitmap->Height());
     Canvas()->CopyRect(Rect(0, 0, w, h), FOutputBitmap->Canvas(), Rect(0, 0, w, h));
     PaintFocusRing();
-    FPainted = true;
 }

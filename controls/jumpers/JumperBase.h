@@ -27,10 +27,12 @@ public:
     void SetBorderStyle(TBorderStyle s);
 
     bool SwapPending() const { return FSwapPending; }
+    // Whether the jumper has been prepared for its first paint.
     bool Painted() const { return FPainted; }
     const TBitmap& FrameBitmap() const { return *FFrameBitmap; }
     const TBitmap& OutputBitmap() const { return *FOutputBitmap; }
 
+    void Prepare() override;
     void Paint() override;
 
     // Tab reaches a jumper inside its panel; Enter or Space is a click.

@@ -53,13 +53,7 @@ void ReportListingError()
 TMenuItem* FindFileMenu(TForm* mainForm)
 {
     TMainMenu* menu = mainForm->Menu();
-    if (menu == nullptr)
-        return nullptr;
-    TMenuItem* root = menu->Items();
-    for (int i = 0; i < root->Count(); ++i)
-        if (root->Items(i)->Caption() == "&File")
-            return root->Items(i);
-    return nullptr;
+    return menu == nullptr ? nullptr : menu->Items()->FindByCaption("&File");
 }
 
 } // namespace

@@ -4,34 +4,24 @@
 #include <cstdio>
 
 #include "driver/KorDrv.h"
-#include "platform/layout/ClassRegistry.h"
-#include "platform/core/Exceptions.h"
+#include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/os/Resources.h"
 
 namespace {
 
-template <class T>
-void Bind(TDemoForm* form, T*& field, const char* name)
-{
-    field = dynamic_cast<T*>(form->FindComponent(name));
-    if (field == nullptr)
-        throw ELayoutError(1, std::string("the layout lacks the component ") + name + " of the class the window needs");
-}
-
 void RegisterDemoClasses()
 {
     RegisterSetupControls();
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TClassInfo info;
-    info.Name = "TDemoForm";
-    info.Parent = "TForm";
-    info.Type = typeid(TDemoForm);
-    ClassRegistry().Register(std::move(info));
+    RegisterFormClass("TDemoForm", typeid(TDemoForm));
 }
+
+const TNotifyHandler<TDemoForm> kNotifyHandlers[] = {
+    {"FormActivate", &TDemoForm::FormActivate},       {"Exit1Click", &TDemoForm::Exit1Click},
+    {"HowTo1Click", &TDemoForm::HowTo1Click},         {"TechnicalSupport1Click", &TDemoForm::TechnicalSupport1Click},
+    {"RunButtonClick", &TDemoForm::RunButtonClick},   {"StopButtonClick", &TDemoForm::StopButtonClick},
+    {"BeginCalib", &TDemoForm::BeginCalib},
+};
 
 // Scratch register of a UART channel, relative to the card's I/O base.
 uint32_t ScratchRegister(uint8_t channel)
@@ -92,16 +82,8 @@ void TDemoForm::BindFields()
 
 std::any TDemoForm::MethodAddress(const std::string& name)
 {
-    using M = void (TDemoForm::*)(TObject*);
-    static const std::pair<const char*, M> notifications[] = {
-        {"FormActivate", &TDemoForm::FormActivate},       {"Exit1Click", &TDemoForm::Exit1Click},
-        {"HowTo1Click", &TDemoForm::HowTo1Click},         {"TechnicalSupport1Click", &TDemoForm::TechnicalSupport1Click},
-        {"RunButtonClick", &TDemoForm::RunButtonClick},   {"StopButtonClick", &TDemoForm::StopButtonClick},
-        {"BeginCalib", &TDemoForm::BeginCalib},
-    };
-    for (const auto& [handlerName, method] : notifications)
-        if (name == handlerName)
-            return TNotifyEvent([this, m = method](TObject* sender) { (this->*m)(sender); });
+    if (std::any notify = FindNotifyHandler(this, kNotifyHandlers, name); notify.has_value())
+        return notify;
     if (name == "GetCardString")
         return TPCIEvent([this](TObject* sender, int32_t index) { return GetCardString(sender, index); });
     if (name == "GetCalibString")

@@ -341,20 +341,6 @@ void TControl::UpdateAnchorRules()
     }
 }
 
-namespace {
-
-// MulDiv rounds to the nearest integer.
-int MulDiv(int a, int b, int c)
-{
-    if (c == 0)
-        return a;
-    long long n = static_cast<long long>(a) * b;
-    long long q = (n >= 0 ? n + c / 2 : n - c / 2) / c;
-    return static_cast<int>(q);
-}
-
-} // namespace
-
 void TControl::ParentResized(int, int, int newWidth, int newHeight)
 {
     if (FAlign != alNone || FParent == nullptr)
@@ -370,8 +356,9 @@ void TControl::ParentResized(int, int, int newWidth, int newHeight)
     } else if (r) {
         left = FAnchorOrigin.Left + dw;
     } else if (!l) {
+        // A parent that had no width when the anchors were taken gives no proportion: the centre stays.
         int centre = FAnchorOrigin.Left + FAnchorOrigin.Width() / 2;
-        left = MulDiv(centre, newWidth, FAnchorParentWidth) - FWidth / 2;
+        left = (FAnchorParentWidth != 0 ? MulDiv(centre, newWidth, FAnchorParentWidth) : centre) - FWidth / 2;
     }
     if (t && b) {
         top = FAnchorOrigin.Top;
@@ -380,7 +367,7 @@ void TControl::ParentResized(int, int, int newWidth, int newHeight)
         top = FAnchorOrigin.Top + dh;
     } else if (!t) {
         int centre = FAnchorOrigin.Top + FAnchorOrigin.Height() / 2;
-        top = MulDiv(centre, newHeight, FAnchorParentHeight) - FHeight / 2;
+        top = (FAnchorParentHeight != 0 ? MulDiv(centre, newHeight, FAnchorParentHeight) : centre) - FHeight / 2;
     }
     FAnchoring = true;
     SetBounds(left, top, width, height);

@@ -132,6 +132,10 @@ public:
     // The canvas of the paint in progress; null outside Paint.
     TCanvas* Canvas() const { return FPaintCanvas; }
     virtual void Paint() {}
+    // Brings up to date what depends on where and over what the control is painted (a board image
+    // centring itself, a circle's shaded images, a jumper's size). Whoever paints the control calls
+    // it right before Paint, so that Paint only draws; see TWinControl::PaintTo and PrepareControls.
+    virtual void Prepare() {}
     virtual bool IsWindowed() const { return false; }
     // Paints the whole area; nothing beneath needs painting.
     bool Opaque() const { return FOpaque; }

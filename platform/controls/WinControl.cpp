@@ -283,18 +283,56 @@ void TWinControl::PaintWindow(TCanvas& canvas)
 
 void TWinControl::PaintTo(TBitmap& surface)
 {
+    Prepare();
     surface.SetSize(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    PaintLayers(surface, {0, 0}, Rect(0, 0, surface.Width(), surface.Height()), nullptr, true);
+}
+
+void TWinControl::PrepareControls()
+{
+    Prepare();
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        if (!c->Visible())
+            continue;
+        if (c->IsWindowed())
+            static_cast<TWinControl*>(c)->PrepareControls();
+        else
+            c->Prepare();
+    }
+}
+
+void TWinControl::PaintBeneath(const TControl* child, TBitmap& out)
+{
+    out.SetSize(std::max(0, child->Width()), std::max(0, child->Height()));
+    const TPoint at{child->Left(), child->Top()};
+    const TRect client = Rect(-at.X, -at.Y, ClientWidth() - at.X, ClientHeight() - at.Y);
+    // Fresh pixels are black; pixels kept from an earlier use are blackened outside the client area.
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x)
+            if (!client.Contains({x, y}))
+                out.ScanLine(y)[x] = 0xFF000000u;
+    PaintLayers(out, at, client, child, false);
+}
+
+void TWinControl::PaintLayers(TBitmap& surface, TPoint at, const TRect& area, const TControl* upTo, bool prepare)
+{
     {
         TCanvas canvas(&surface);
+        canvas.SetOrigin({-at.X, -at.Y});
+        canvas.SetClipRect(area);
         canvas.Font().Assign(Font());
         PaintWindow(canvas);
     }
     for (TControl* c : std::vector<TControl*>(FControls)) {
+        if (c == upTo)
+            break;
         if (c->IsWindowed() || !c->Visible())
             continue;
+        if (prepare)
+            c->Prepare();
         TCanvas canvas(&surface);
-        canvas.SetOrigin({c->Left(), c->Top()});
-        canvas.SetClipRect(c->BoundsRect());
+        canvas.SetOrigin({c->Left() - at.X, c->Top() - at.Y});
+        canvas.SetClipRect(Intersect(area, Bounds(c->Left() - at.X, c->Top() - at.Y, c->Width(), c->Height())));
         canvas.Font().Assign(c->Font());
         c->SetPaintCanvas(&canvas);
         try {

@@ -65,8 +65,17 @@ public:
     void HandleNeeded();
     void DestroyHandle();
 
-    // Paints this control and its windowless children into a surface of the client size.
+    // Paints this control and its visible windowless children into a surface of the client size,
+    // preparing each right before it paints: the control first, then each child in child-list order.
     void PaintTo(TBitmap& surface);
+    // Prepares this control and its visible controls, windowed ones with theirs, in child-list order,
+    // as their paints would: a window does it before it is first shown, so that its first frame
+    // already shows the controls as prepared (a board image centred, painted once).
+    void PrepareControls();
+    // What this control paints beneath the given windowless child, in the child's coordinates: the
+    // window and the visible windowless children before it in the child list; black where the
+    // child reaches outside the client area.
+    void PaintBeneath(const TControl* child, TBitmap& out);
     // The surface painted last (what a windowless child sees beneath itself).
     virtual void PaintWindow(TCanvas& canvas);
 
@@ -95,6 +104,12 @@ protected:
     void FontChanged() override;
     void TextChanged() override;
     virtual void ClientResized(int oldWidth, int oldHeight);
+
+private:
+    // Paints the window, then its visible windowless children up to (not including) `upTo`, onto a
+    // surface whose (0, 0) is `at` in client coordinates, within `area` (surface coordinates);
+    // with `prepare` each child is prepared right before its paint.
+    void PaintLayers(TBitmap& surface, TPoint at, const TRect& area, const TControl* upTo, bool prepare);
 
 private:
     std::vector<TControl*> FControls;

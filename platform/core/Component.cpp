@@ -13,15 +13,13 @@ bool SameText(const std::string& a, const std::string& b)
            });
 }
 
+// ASCII only, whatever the locale: a name is the same name on every machine.
 bool IsValidIdent(const std::string& text)
 {
-    if (text.empty())
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (text.empty() || !letter(text[0]))
         return false;
-    auto letter = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
-    if (!letter(text[0]))
-        return false;
-    return std::all_of(text.begin() + 1, text.end(),
-                       [&](unsigned char c) { return letter(c) || std::isdigit(c); });
+    return std::all_of(text.begin() + 1, text.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
 TComponent::TComponent(TComponent* owner)

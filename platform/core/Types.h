@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -25,6 +26,24 @@ struct TRect {
 
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+// The area both rectangles cover; empty (IsEmpty) when they do not meet.
+inline TRect Intersect(const TRect& a, const TRect& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
 
 // Fractional values become whole pixels with halves going to the even neighbour.
 inline int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// a * b / c with the product in 64 bits, rounded to the nearest integer with halves away from zero,
+// as the Windows call of that name: -1 when c is 0 or the result does not fit an int.
+inline int MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const long long n = static_cast<long long>(a) * b;
+    const long long q = (n >= 0 ? n + c / 2 : n - c / 2) / c;
+    if (q < INT32_MIN || q > INT32_MAX)
+        return -1;
+    return static_cast<int>(q);
+}

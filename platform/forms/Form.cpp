@@ -276,13 +276,37 @@ void TForm::Close()
     Hide();
 }
 
+bool TForm::OffersMinimize() const
+{
+    if (FBorderStyle == bsNone || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow
+        || FBorderStyle == bsSizeToolWin)
+        return false;
+    const bool isMain = Application != nullptr && Application->MainForm() == this;
+    if (FFormStyle == fsStayOnTop && !isMain)
+        return false;
+    return (FBorderIcons & biMinimize) != 0;
+}
+
+bool TForm::MinimizedBySystem()
+{
+    const bool isMain = Application == nullptr || Application->MainForm() == this;
+    if (isMain || OffersMinimize())
+        return false;
+    Close();
+    return true;
+}
+
 void TForm::FocusControl(TWinControl* control)
 {
     if (control == FActiveControl || control == this)
         return;
     if (control != nullptr && (!ContainsControl(control) || !control->CanFocus()))
         return;
-    FocusMovedTo(control);
+    // A container hands the focus to its first control: where that one has it already, it stays.
+    if (control != nullptr && FActiveControl != nullptr && control->FirstTabChild() == FActiveControl)
+        control = FActiveControl;
+    else
+        FocusMovedTo(control);
     if (control == nullptr || FActiveControl != control)
         return; // cleared, or a handler moved the focus on
     if (TWinControl* first = control->FirstTabChild()) {
@@ -316,16 +340,24 @@ void TForm::FocusMovedTo(TWinControl* control)
 {
     if (control == FActiveControl || control == this)
         return;
-    TWinControl* old = FActiveControl;
+    TWinControl* focused = FActiveControl;
+    // A handler of a move still running moves the focus on: the focus has only got as far as the
+    // control whose handler runs, so that one is where the exits of this move start.
+    TWinControl* old = FFocusReached.value_or(focused);
     FActiveControl = control;
-    if (old != nullptr && FActive)
-        old->KeyChildFocus(false);
+    if (focused != nullptr && FActive)
+        focused->KeyChildFocus(false);
     if (control != nullptr && FActive)
         control->KeyChildFocus(true);
+    struct TReached {
+        std::optional<TWinControl*>& Where;
+        ~TReached() { Where.reset(); }
+    } reached{FFocusReached};
     // Exits from the old control outward, up to the first parent that also holds the new one.
     for (TWinControl* c = old; c != nullptr && c != this; c = c->Parent()) {
         if (control != nullptr && c->ContainsControl(control))
             break;
+        FFocusReached = c->Parent();
         c->DoExit();
         if (FActiveControl != control)
             return; // a handler moved the focus on
@@ -338,6 +370,7 @@ void TForm::FocusMovedTo(TWinControl* control)
         entered.push_back(c);
     }
     for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+        FFocusReached = *it;
         (*it)->DoEnter();
         if (FActiveControl != control)
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/controls/BorderStyle.h"
@@ -86,6 +87,13 @@ public:
     // Makes the form visible and brings it to the front; the first showing places it.
     void ShowForm();
     void Close();
+    // Whether the frame offers a minimise box: not a tool window or dialog, and not a secondary
+    // window kept above the main window, which is minimised with it.
+    bool OffersMinimize() const;
+    // The window system minimised the window on its own request. A secondary window without a
+    // minimise box has no minimised state: the minimise closes it, as its close box does. Returns
+    // whether it was taken as a close.
+    bool MinimizedBySystem();
     bool Active() const override { return FActive; }
     // Makes this the active window (the previously active one is deactivated first).
     void Activate();
@@ -148,6 +156,8 @@ private:
     int FMenuBarHeight = kDescribedMenuBarHeight;
     TMainMenu* FMenu = nullptr;
     TWinControl* FActiveControl = nullptr;
+    // While a focus move runs its OnExit/OnEnter handlers: how far the focus has got.
+    std::optional<TWinControl*> FFocusReached;
     bool FActive = false;
     bool FPlaced = false;
     bool FClosing = false;

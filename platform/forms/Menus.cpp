@@ -67,6 +67,22 @@ int TMenuItem::IndexOf(const TMenuItem* item) const
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+TMenuItem* TMenuItem::FindByCaption(const std::string& caption) const
+{
+    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TMenuItem* item) { return item->Caption() == caption; });
+    return it == FItems.end() ? nullptr : *it;
+}
+
+TMenuItem* FindMenuEntry(const TMainMenu& menu, const std::string& group, const std::string& title)
+{
+    const TMenuItem* root = menu.Items();
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Items(i)->Caption() == group)
+            if (TMenuItem* entry = root->Items(i)->FindByCaption(title))
+                return entry;
+    return nullptr;
+}
+
 void TMenuItem::Add(TMenuItem* item)
 {
     Insert(Count(), item);

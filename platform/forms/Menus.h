@@ -35,6 +35,8 @@ public:
     TMenuItem* Items(int index) const { return FItems.at(index); }
     TMenuItem* Parent() const { return FParent; }
     int IndexOf(const TMenuItem* item) const;
+    // The first sub-item captioned exactly so (accelerator marker included), or null.
+    TMenuItem* FindByCaption(const std::string& caption) const;
     void Add(TMenuItem* item);
     void Insert(int index, TMenuItem* item);
     void Remove(TMenuItem* item);
@@ -74,6 +76,10 @@ private:
     TForm* FWindow = nullptr;
     int FChangeCount = 0;
 };
+
+// The first entry captioned `title` in a top-level item captioned `group`, looking through every
+// such top-level item in order; or null.
+TMenuItem* FindMenuEntry(const TMainMenu& menu, const std::string& group, const std::string& title);
 
 // Removes the & accelerator markers (&& stands for a literal &).
 std::string StripHotkey(const std::string& caption);

@@ -10,11 +10,6 @@
 
 namespace {
 
-TRect Intersect(const TRect& a, const TRect& b)
-{
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-
 // Pixel centres inside the ellipse inscribed in [left, left + w) x [top, top + h).
 bool InEllipse(double px, double py, double left, double top, double w, double h)
 {

@@ -36,12 +36,6 @@ void PlaceChild(TComponent* container, TComponent* child, int line)
     }
 }
 
-int MulDiv(int a, int b, int c)
-{
-    long long n = static_cast<long long>(a) * b;
-    return static_cast<int>((n >= 0 ? n + c / 2 : n - c / 2) / c);
-}
-
 void ScaleControls(TWinControl* parent, int m, int d)
 {
     for (TControl* c : parent->ControlList()) {

@@ -81,21 +81,9 @@ bool TControlWidget::HasKeyChildren() const
 
 void TControlWidget::paintEvent(QPaintEvent*)
 {
-    // The surface painted ahead still holds while nothing asked for a repaint since.
-    const bool ahead = FPaintedAhead && FControl->RepaintRequests() == FAheadRequests
-                       && FSurface.Width() == width() && FSurface.Height() == height();
-    FPaintedAhead = false;
-    if (!ahead)
-        Guarded([&] { FControl->PaintTo(FSurface); });
+    Guarded([&] { FControl->PaintTo(FSurface); });
     QPainter painter(this);
     painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
-}
-
-void TControlWidget::PaintAhead()
-{
-    Guarded([&] { FControl->PaintTo(FSurface); });
-    FPaintedAhead = true;
-    FAheadRequests = FControl->RepaintRequests();
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* event)

@@ -14,9 +14,6 @@ public:
     TControlWidget(TWinControl* control, QWidget* parent);
 
     const TBitmap& Surface() const { return FSurface; }
-    // Paints the control off-screen once before its window first reaches the screen, so that what
-    // the control does in its first paint (a board image centring itself) is done by the first frame.
-    void PaintAhead();
     TWinControl* Control() const { return FControl; }
     // Whether the control carries the focus for windowless children (then Tab reaches it).
     bool HasKeyChildren() const;
@@ -35,6 +32,4 @@ protected:
 private:
     TWinControl* FControl;
     TBitmap FSurface;
-    bool FPaintedAhead = false;
-    int FAheadRequests = 0;
 };

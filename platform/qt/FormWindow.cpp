@@ -1,10 +1,12 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Guarded.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -15,12 +17,15 @@
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/FramePropertyWatch.h"
+#include "platform/qt/MinimiseRequestWatch.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {
 
 bool gFeedback = true;
+// The guide's window that was activated last: the one a window-menu command was meant for.
+QPointer<QWidget> gLastActive;
 
 } // namespace
 
@@ -42,6 +47,7 @@ TFormWindow::TFormWindow(TForm* form)
     FLeaveWatch = new TFrameLeaveWatch(this, FClient, [this] { Guarded([&] { FForm->MouseLeft(); }); });
     FClient->installEventFilter(this);
     TFramePropertyWatch::Install();
+    MinimiseRequestWatch::Install();
     SyncFlags();
     SyncMenuNow();
     setWindowTitle(QString::fromStdString(form->Caption()));
@@ -55,6 +61,14 @@ bool TFormWindow::Secondary() const
 bool TFormWindow::ToolWindow() const
 {
     return FForm->BorderStyle() == bsToolWindow || FForm->BorderStyle() == bsSizeToolWin;
+}
+
+QWidget* TFormWindow::MainWindow() const
+{
+    if (Application == nullptr || Application->MainForm() == nullptr)
+        return nullptr;
+    auto* main = dynamic_cast<TQtHandle*>(Application->MainForm()->Handle());
+    return main != nullptr ? main->Widget() : nullptr;
 }
 
 void TFormWindow::SyncFlags()
@@ -152,8 +166,7 @@ void TFormWindow::AttachToMainWindow()
 {
     if (FForm->FormStyle() != fsStayOnTop || !Secondary())
         return;
-    auto* main = dynamic_cast<TQtHandle*>(Application->MainForm()->Handle());
-    QWidget* mainWindow = main != nullptr ? main->Widget() : nullptr;
+    QWidget* mainWindow = MainWindow();
     if (mainWindow == nullptr)
         return;
     mainWindow->winId();
@@ -189,14 +202,10 @@ void TFormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!gFeedback)
         return;
-    // The menu bar's real height (and the frame, where already known) before the first paint.
+    // The menu bar's real height (and the frame, where already known) before the first paint, and
+    // the controls prepared by that size, so that the first frame shows them where they stand.
     ReportFrame();
-    if (!FPaintedAhead) {
-        FPaintedAhead = true;
-        for (QWidget* child : findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TControlWidget*>(child); control != nullptr && control->isVisibleTo(this))
-                control->PaintAhead();
-    }
+    Guarded([&] { FForm->PrepareControls(); });
     FramePropertyChanged();
 }
 
@@ -235,29 +244,82 @@ void TFormWindow::closeEvent(QCloseEvent* event)
 
 void TFormWindow::changeEvent(QEvent* event)
 {
-    // A tool window has no maximised state; a window manager that maximises it anyway (openbox
-    // offers it to every resizable window) gets it back at its own place and size, which the model
-    // still holds.
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && ToolWindow())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                FRestoring = true;
-                showNormal();
-                // Once the window manager has framed it anew: until then Qt places it by the
-                // maximised window's frame.
-                QTimer::singleShot(150, this, [this] {
-                    FRestoring = false;
-                    SyncGeometry();
-                });
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::WindowStateChange && gFeedback) {
+        // The window manager minimised a window that offers no minimise of its own (openbox offers
+        // it to every resizable window) and took the whole transient group, main window included,
+        // along: the first window of the group to hear of it decides whose minimise it was.
+        if (isMinimized())
+            if (TFormWindow* target = MinimiseTarget(); target != nullptr)
+                QMetaObject::invokeMethod(target, [target] { target->TakeOwnMinimise(); }, Qt::QueuedConnection);
+        // A tool window has no maximised state either.
+        if (isMaximized() && ToolWindow())
+            RefuseMaximise();
+    }
     // Told after the events already waiting, so that a newly shown window paints before its
     // activation handlers run; the state is read when it is told.
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            gLastActive = this;
         QMetaObject::invokeMethod(
             this, [this] { Guarded([&] { FForm->WindowActivated(isActiveWindow()); }); }, Qt::QueuedConnection);
+    }
     QWidget::changeEvent(event);
+}
+
+TFormWindow* TFormWindow::MinimiseTarget() const
+{
+    QWidget* main = MainWindow();
+    QWidget* target = nullptr;
+    if (const quintptr requested = MinimiseRequestWatch::RecentRequest(); requested != 0) {
+        // A task bar, a pager or a script names the window.
+        target = QWidget::find(static_cast<WId>(requested));
+    } else {
+        // The window manager's own buttons and menus: the pointer is on the frame whose button it
+        // was, or else the menu was the active window's.
+        const QPoint cursor = QCursor::pos();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != main && window->isVisible() && dynamic_cast<TFormWindow*>(window) != nullptr
+                && window->frameGeometry().contains(cursor))
+                target = window;
+        if (target == nullptr && main != nullptr && main->frameGeometry().contains(cursor))
+            target = main;
+        if (target == nullptr)
+            target = gLastActive;
+    }
+    auto* window = dynamic_cast<TFormWindow*>(target);
+    if (window == nullptr || !window->Secondary() || window->FForm->OffersMinimize())
+        return nullptr;
+    return window;
+}
+
+void TFormWindow::TakeOwnMinimise()
+{
+    // Closed as by its close box (unless a leave of the main window closed it already).
+    if (FForm->Visible())
+        Guarded([&] { FForm->MinimizedBySystem(); });
+    // Still shown (a close handler kept it): shown normally again.
+    if (isVisible() && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // The window manager took the main window along: it comes back.
+    if (QWidget* main = MainWindow(); main != nullptr && main->isMinimized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        main->activateWindow();
+    }
+}
+
+void TFormWindow::RefuseMaximise()
+{
+    // The geometry reported meanwhile is not taken, and nothing is painted enlarged.
+    FRestoring = true;
+    setUpdatesEnabled(false);
+    QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
+    // Once the window manager has framed it anew: until then Qt places it by the maximised
+    // window's frame.
+    QTimer::singleShot(150, this, [this] {
+        FRestoring = false;
+        setUpdatesEnabled(true);
+        SyncGeometry();
+    });
 }
 
 void TFormWindow::moveEvent(QMoveEvent* event)
@@ -336,6 +398,9 @@ public:
             return;
         }
         w->AttachToMainWindow();
+        // Hidden while the window manager had it minimised: shown normally.
+        if (w->isMinimized() && !w->isVisible())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible())
             w->showMaximized();
         else

@@ -46,6 +46,14 @@ private:
     void LayoutChildren();
     bool Secondary() const;
     bool ToolWindow() const;
+    QWidget* MainWindow() const;
+    // The window without a minimise of its own that a minimise the window manager applied to the
+    // guide's transient group was asked for, if any.
+    TFormWindow* MinimiseTarget() const;
+    // The window's own minimise: closed as by its close box, the main window back as it was.
+    void TakeOwnMinimise();
+    // A maximise this window does not offer: back at once, unpainted meanwhile.
+    void RefuseMaximise();
     // The window's place and size, as the window manager or the user left them, into the model.
     void TakeWindowGeometry();
 
@@ -57,7 +65,6 @@ private:
     bool FSyncing = false;
     bool FMenuPending = false;
     bool FSystemPlaced = false;
-    bool FPaintedAhead = false;
     bool FRestoring = false;
     bool FFramePending = false;
 };

@@ -1,4 +1,5 @@
-// The committed card photograph: its JPEG format, and a jumper header under every highlight circle.
+// The committed card photograph: its JPEG format, and a jumper header under every highlight circle
+// of the main window's stored layout.
 #include <cstddef>
 #include <cstdio>
 
@@ -9,7 +10,12 @@
 #include <csetjmp>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "app/MainForm.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/layout/LayoutTree.h"
 
 namespace {
 
@@ -113,20 +119,35 @@ TEST(CardPhoto, IsA600By451ProgressiveJfifAt150DpiWith420Chroma)
 }
 
 struct HeaderCase {
-    const char *circle;
+    std::string circle;
     int left, top, width, height;
     int pins;
     bool alongX;  // pins in a row along x, else stacked along y
 };
 
-// The highlight circles of the main window's layout, over the photograph.
-const HeaderCase kHeaders[] = {
-    {"Clock", 264, 152, 41, 25, 3, true},
-    {"TermA1", 157, 104, 27, 33, 2, false}, {"TermA2", 202, 104, 27, 33, 2, false},
-    {"TermB1", 245, 104, 27, 33, 2, false}, {"TermB2", 288, 104, 27, 33, 2, false},
-    {"TermC1", 134, 232, 27, 33, 2, false}, {"TermC2", 175, 229, 27, 33, 2, false},
-    {"TermD1", 137, 276, 27, 33, 2, false}, {"TermD2", 181, 272, 27, 33, 2, false},
-};
+// The highlight circles of the main window's stored layout, over the photograph at 1:1: each lies
+// over a header with as many pins as its panel's jumper has, in a row along the circle's long side.
+std::vector<HeaderCase> StoredHeaders()
+{
+    const TLayoutObject layout = ParseLayout(MainFormLayout());
+    std::vector<HeaderCase> out;
+    for (const TLayoutObject* circle : LayoutObjectsOfClass(layout, "TBoardHighlight")) {
+        HeaderCase h;
+        h.circle = circle->Name;
+        h.left = int(LayoutInteger(*circle, "Left"));
+        h.top = int(LayoutInteger(*circle, "Top"));
+        h.width = int(LayoutInteger(*circle, "Width"));
+        h.height = int(LayoutInteger(*circle, "Height"));
+        h.alongX = h.width > h.height;
+        h.pins = 0;
+        for (const TLayoutProperty& p : circle->Properties)
+            if (p.Name == "RadioPanel")
+                if (const TLayoutObject* panel = FindLayoutObject(layout, p.Value.Str))
+                    h.pins = LayoutObjectsOfClass(*panel, "TThreeJumper").empty() ? 2 : 3;
+        out.push_back(h);
+    }
+    return out;
+}
 
 constexpr int kDark = 60;     // the black plastic base
 constexpr int kBright = 140;  // the gold pin tips
@@ -154,7 +175,9 @@ TEST(CardPhoto, EveryCircleLiesOverItsJumperHeader)
 {
     const Photo &p = photo();
     ASSERT_TRUE(p.ok) << "cannot decode " << CARD_PHOTO_PATH;
-    for (const HeaderCase &h : kHeaders) {
+    const std::vector<HeaderCase> headers = StoredHeaders();
+    ASSERT_EQ(headers.size(), 9u) << "the layout's circles";
+    for (const HeaderCase &h : headers) {
         SCOPED_TRACE(h.circle);
         int dark = 0, bright = 0;
         double sumX = 0, sumY = 0;

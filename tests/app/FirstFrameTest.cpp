@@ -1,6 +1,6 @@
 // The first frame that reaches the screen already shows the photograph centred: the board image
-// centres itself in its first paint, and on a real display that paint happens before the window
-// is first exposed. Once the window system has sized and framed the window, the photograph sits
+// centres itself as it is prepared for its first paint, and on a real display the window prepares
+// its controls when it is shown, before it is first exposed. Once the window system has sized and framed the window, the photograph sits
 // centred in the window's real outer size.
 #include <gtest/gtest.h>
 

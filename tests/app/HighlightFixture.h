@@ -1,4 +1,5 @@
-// The loaded main window, shown offscreen and painted once, for the circle, popup and menu tests.
+// The loaded main window, shown offscreen and prepared for its first paint, for the circle, popup
+// and menu tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         form = std::make_unique<TMainForm>(nullptr);
         form->OnActivate = nullptr; // the supporter's windows are tested on their own
         form->ShowForm();
-        Paint(); // the first paint: design position, centring, images and menu entries
+        form->PrepareControls(); // as before the first paint: design position, centring, images, menu entries
     }
     void TearDown() override
     {

@@ -238,3 +238,27 @@ TEST_F(HighlightGroup, TheGuidedTourWithoutFirstDoesNothing)
 }
 
 } // namespace
+
+TEST_F(HighlightGroup, APopupMinimisedByTheSystemClosesAsByItsCloseBoxAndTheMainWindowStays)
+{
+    MoveOnto(form->TermHighlightB2);
+    ClickOn(form->TermHighlightB2);
+    TPopupForm* popup = TerminPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->OffersMinimize()) << "a tool window has no minimise box";
+    EXPECT_TRUE(popup->MinimizedBySystem());
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_TRUE(form->TermHighlightB2->Pinned()) << "the pin stays on the hidden popup, as after its close box";
+    EXPECT_TRUE(form->Visible());
+    EXPECT_NE(form->WindowState(), wsMinimized);
+
+    // The main window's own minimise stays a minimise; it is not closed.
+    EXPECT_TRUE(form->OffersMinimize());
+    EXPECT_FALSE(form->MinimizedBySystem());
+    EXPECT_TRUE(form->Visible());
+
+    // The next hover shows the popup again, unpinned, where it was.
+    MoveOnto(form->TermHighlightC1);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_FALSE(form->TermHighlightB2->Pinned());
+}

@@ -185,11 +185,8 @@ protected:
         c->SetHighlightType(kind);
         return c;
     }
-    void Paint()
-    {
-        TBitmap surface;
-        board->PaintTo(surface);
-    }
+    // What the board's first paint prepares: the circles' images and menu entries.
+    void Prepare() { board->PrepareControls(); }
     TMenuItem* Named(const std::string& name) const { return dynamic_cast<TMenuItem*>(window->FindComponent(name)); }
 
     std::unique_ptr<TForm> window;
@@ -206,7 +203,7 @@ TEST_F(HandBuiltMenuWindow, GroupsEndUpInKindOrderBeforeHelpWithTheSmallestFreeN
     AddCircle("&Jumper", htSettings);
     AddCircle("&Info", htOptions);
     AddCircle("!!!", htSettings);
-    Paint();
+    Prepare();
     EXPECT_EQ(Captions(menu->Items()),
               (std::vector<std::string>{"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
     EXPECT_EQ(menu->Items()->Items(1), Named("Settings2"));
@@ -222,7 +219,7 @@ TEST_F(HandBuiltMenuWindow, GroupsEndUpInKindOrderBeforeHelpWithTheSmallestFreeN
 TEST_F(HandBuiltMenuWindow, ASingleEntryReopensItselfPinned)
 {
     TBoardHighlight* only = AddCircle("&Only");
-    Paint();
+    Prepare();
     TMenuItem* entry = Named("Only1");
     ASSERT_NE(entry, nullptr);
     entry->Click();
@@ -244,7 +241,7 @@ TEST_F(HandBuiltMenuWindow, ASingleEntryReopensItselfPinned)
 TEST_F(HandBuiltMenuWindow, AnEmptyTitleMakesTheGroupButNoEntryAndItsButtonsDoNothing)
 {
     TBoardHighlight* blank = AddCircle("", htCalibration);
-    Paint();
+    Prepare();
     TMenuItem* group = Named("Calibration1");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Count(), 0);
@@ -262,7 +259,7 @@ TEST_F(HandBuiltMenuWindow, NextStepsOverItemsTheCirclesDidNotCreate)
 {
     TBoardHighlight* first = AddCircle("&First");
     TBoardHighlight* second = AddCircle("&Second");
-    Paint();
+    Prepare();
     TMenuItem* group = Named("Settings1");
     ASSERT_NE(group, nullptr);
     int foreignClicks = 0;
@@ -285,7 +282,7 @@ TEST_F(HandBuiltMenuWindow, ADestroyedEntryIsForgottenAndAnItemMadeLaterIsForeig
 {
     TBoardHighlight* first = AddCircle("&First");
     AddCircle("&Second");
-    Paint();
+    Prepare();
     TMenuItem* second = Named("Second1");
     ASSERT_NE(second, nullptr);
     ASSERT_NE(EntryOwner(second), nullptr);
@@ -316,7 +313,7 @@ TEST_F(HandBuiltMenuWindow, ABoardWithoutMenuMakesNoEntriesAndItsButtonsDoNothin
 {
     board->SetMenu(nullptr);
     TBoardHighlight* circle = AddCircle("&Alone");
-    Paint();
+    Prepare();
     EXPECT_EQ(menu->Items()->Count(), 2);
     EXPECT_EQ(circle->MainMenu(), nullptr);
     circle->MenuEntryClick(circle);

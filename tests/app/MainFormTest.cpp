@@ -14,6 +14,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/graphics/Picture.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/layout/LayoutTree.h"
 #include "platform/layout/PreparedLayout.h"
 #include "platform/testing/TestServices.h"
 
@@ -35,15 +37,6 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
     auto form = std::make_unique<TMainForm>(nullptr);
     const ComponentRow controls[] = {
         {"BoardImage1", "MainForm", 166, 130, 600, 451},
-        {"ClockHighlight", "BoardImage1", 264, 152, 41, 25},
-        {"TermHighlightA1", "BoardImage1", 157, 104, 27, 33},
-        {"TermHighlightA2", "BoardImage1", 202, 104, 27, 33},
-        {"TermHighlightB1", "BoardImage1", 245, 104, 27, 33},
-        {"TermHighlightB2", "BoardImage1", 288, 104, 27, 33},
-        {"TermHighlightC1", "BoardImage1", 134, 232, 27, 33},
-        {"TermHighlightC2", "BoardImage1", 175, 229, 27, 33},
-        {"TermHighlightD1", "BoardImage1", 137, 276, 27, 33},
-        {"TermHighlightD2", "BoardImage1", 181, 272, 27, 33},
         {"ClockPanel", "MainForm", 525, 342, 188, 75},
         {"ClockJumper", "ClockPanel", 139, 7, 18, 43},
         {"Label14", "ClockPanel", 133, 54, 29, 13},
@@ -67,6 +60,16 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
         } else {
             EXPECT_EQ(c->BoundsRect(), Bounds(row.Left, row.Top, row.Width, row.Height)) << row.Name;
         }
+    }
+    // The circles in their stored places on the photograph, as the layout says.
+    const TLayoutObject stored = ParseLayout(MainFormLayout());
+    for (const TLayoutObject* circle : LayoutObjectsOfClass(stored, "TBoardHighlight")) {
+        auto* c = dynamic_cast<TBoardHighlight*>(form->FindComponent(circle->Name));
+        ASSERT_NE(c, nullptr) << circle->Name;
+        EXPECT_EQ(c->Parent(), form->BoardImage1) << circle->Name;
+        EXPECT_EQ(c->BoundsRect(), Bounds(int(LayoutInteger(*circle, "Left")), int(LayoutInteger(*circle, "Top")),
+                                          int(LayoutInteger(*circle, "Width")), int(LayoutInteger(*circle, "Height"))))
+            << circle->Name;
     }
     // Child-list order is layout order, which the circles and the supporter walk.
     const auto& boardChildren = form->BoardImage1->ControlList();
@@ -294,7 +297,7 @@ TEST_F(MainFormTest, OpensMaximisedOnTheWorkAreaWithThePhotographCentred)
     form->ShowForm();
     QApplication::processEvents();
     EXPECT_EQ(form->BoundsRect(), Rect(0, 0, 1024, 738));
-    // The board image centres itself by the window's outer size at its first paint.
+    // The board image centres itself by the window's outer size before its first paint.
     TBitmap surface;
     form->BoardImage1->PaintTo(surface);
     EXPECT_EQ(form->BoardImage1->Left(), (1024 - 600) / 2);

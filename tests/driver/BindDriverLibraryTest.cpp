@@ -10,14 +10,10 @@
 
 namespace {
 
+#define ENTRY_NAME(name, result, parameters) #name,
 // The entry points in the order the library is searched.
-const std::vector<std::string> kEntryNames = {
-    "GetNumCards", "QueryCardInfo", "QueryBARBase", "WaitForIRQ", "COSWaitForIRQ", "WDGHandleIRQ",
-    "AbortRequest", "CloseCard", "WDGInit", "WDGSetTimeout", "WDGSetResetDuration", "WDGPet",
-    "WDGReadTemp", "WDGReadStatus", "WDGStart", "WDGStop", "EmergencyReboot", "InPortB", "OutPortB",
-    "InPort", "OutPort", "InPortL", "OutPortL", "InPortDWord", "OutPortDWord", "RelInPortB",
-    "RelOutPortB", "RelInPort", "RelOutPort", "RelInPortL", "RelOutPortL", "RelInPortDWord",
-    "RelOutPortDWord"};
+const std::vector<std::string> kEntryNames = {KORDRV_ENTRY_POINTS(ENTRY_NAME)};
+#undef ENTRY_NAME
 
 template <class F>
 void* Address(F f)
@@ -28,22 +24,9 @@ void* Address(F f)
 // What each reference currently holds, by entry-point name.
 std::map<std::string, void*> References()
 {
-    return {{"GetNumCards", Address(GetNumCards)}, {"QueryCardInfo", Address(QueryCardInfo)},
-        {"QueryBARBase", Address(QueryBARBase)}, {"WaitForIRQ", Address(WaitForIRQ)},
-        {"COSWaitForIRQ", Address(COSWaitForIRQ)}, {"WDGHandleIRQ", Address(WDGHandleIRQ)},
-        {"AbortRequest", Address(AbortRequest)}, {"CloseCard", Address(CloseCard)},
-        {"WDGInit", Address(WDGInit)}, {"WDGSetTimeout", Address(WDGSetTimeout)},
-        {"WDGSetResetDuration", Address(WDGSetResetDuration)}, {"WDGPet", Address(WDGPet)},
-        {"WDGReadTemp", Address(WDGReadTemp)}, {"WDGReadStatus", Address(WDGReadStatus)},
-        {"WDGStart", Address(WDGStart)}, {"WDGStop", Address(WDGStop)},
-        {"EmergencyReboot", Address(EmergencyReboot)}, {"InPortB", Address(InPortB)},
-        {"OutPortB", Address(OutPortB)}, {"InPort", Address(InPort)}, {"OutPort", Address(OutPort)},
-        {"InPortL", Address(InPortL)}, {"OutPortL", Address(OutPortL)},
-        {"InPortDWord", Address(InPortDWord)}, {"OutPortDWord", Address(OutPortDWord)},
-        {"RelInPortB", Address(RelInPortB)}, {"RelOutPortB", Address(RelOutPortB)},
-        {"RelInPort", Address(RelInPort)}, {"RelOutPort", Address(RelOutPort)},
-        {"RelInPortL", Address(RelInPortL)}, {"RelOutPortL", Address(RelOutPortL)},
-        {"RelInPortDWord", Address(RelInPortDWord)}, {"RelOutPortDWord", Address(RelOutPortDWord)}};
+#define ENTRY_REFERENCE(name, result, parameters) {#name, Address(name)},
+    return {KORDRV_ENTRY_POINTS(ENTRY_REFERENCE)};
+#undef ENTRY_REFERENCE
 }
 
 int32_t gFakeCards = 0;

@@ -32,8 +32,8 @@ set -e
 "$program" &
 app=$!
 trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "the main window did not appear"
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
+help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 sleep 0.5
 import -window root "$out/desktop-$look-start.png"
@@ -66,7 +66,7 @@ xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+h
 sleep 0.4
 xdotool key t
-support=$(timeout 10 xdotool search --sync --onlyvisible --name '^Technical Support$' | head -1) \
+support=$(find_shown 10 --name '^Technical Support$') \
     || fail "Help > Technical Support did not open the support window"
 xprop -id "$support" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
     || fail "the support window is not transient for the main window"
@@ -87,7 +87,7 @@ read -r boardx boardy < <(python3 "$(dirname "$0")/board_origin.py" "$out/deskto
 
 open_termination() {
     xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16))
-    popup=$(timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' | head -1) \
+    popup=$(find_shown 10 --name '^Port Termination$') \
         || fail "hovering a termination circle did not open its popup"
     sleep 0.3
 }
@@ -159,12 +159,12 @@ fi
 
 # Another program activated over the guide stays above the guide's popups.
 xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16)) click 1
-popup=$(timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' | head -1) \
+popup=$(find_shown 10 --name '^Port Termination$') \
     || fail "clicking a termination circle did not open its popup"
 geometry "$popup"
 xmessage -geometry "+$X+$Y" -name other "another program" &
 other=$!
-other_window=$(timeout 10 xdotool search --sync --onlyvisible --classname other | head -1) || fail "xmessage did not start"
+other_window=$(find_shown 10 --classname other) || fail "xmessage did not start"
 xdotool windowactivate --sync "$other_window" 2>/dev/null || true
 sleep 0.5
 import -window root "$out/desktop-$look-other.png"

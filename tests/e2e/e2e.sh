@@ -8,9 +8,9 @@ out=$2
 
 "$program" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "the main window did not appear"
+window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
 # The help window opens by itself shortly after start.
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 sleep 0.5
 import -window root "$out/e2e-start.png"
@@ -30,14 +30,14 @@ boardy=$((absy + 20 + (HEIGHT + 27 - 451) / 2))
 # A person clicks the button, centred near the bottom of the window.
 geometry "$help"
 xdotool mousemove $((X + W / 2)) $((Y + H - 22)) click 1
-timeout 10 xdotool search --sync --onlyvisible --name '^Baud Multiplier$' >/dev/null \
+find_shown 10 --name '^Baud Multiplier$' >/dev/null \
     || fail "Start did not open the Baud Multiplier popup"
 sleep 0.5
 import -window root "$out/e2e-tour.png"
 
 # Hovering a termination circle opens the shared Port Termination popup; leaving closes it.
 xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16))
-timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null \
+find_shown 10 --name '^Port Termination$' >/dev/null \
     || fail "hovering a termination circle did not open its popup"
 sleep 0.5
 import -window root "$out/e2e-hover.png"

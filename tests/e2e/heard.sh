@@ -71,8 +71,8 @@ expect_released() { # setting message
 : >"$out/steps.txt"
 "$program" &
 app=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' >/dev/null || fail "the main window did not appear"
-timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' >/dev/null \
+find_shown 20 --name '^Setup$' >/dev/null || fail "the main window did not appear"
+find_shown 10 --name '^Instructions for Settings utility$' >/dev/null \
     || fail "the help window did not open by itself"
 wait_active "Instructions for Settings utility" "the help window did not take the focus"
 sleep 0.5

@@ -42,9 +42,9 @@ start_first() {
     "$program" 2>>"$out/identity-first.err" &
     first=$!
     pids+=("$first")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$first" --name '^Setup$' | head -1) \
+    window=$(find_shown 20 --pid "$first" --name '^Setup$') \
         || fail "the main window did not appear"
-    timeout 10 xdotool search --sync --onlyvisible --pid "$first" --name '^Instructions for Settings utility$' >/dev/null \
+    find_shown 10 --pid "$first" --name '^Instructions for Settings utility$' >/dev/null \
         || fail "the help window did not open by itself"
 }
 
@@ -82,7 +82,7 @@ done
 xmessage -name other "another program" 2>/dev/null &
 pids+=($!)
 window_manager
-other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -1) || fail "xmessage did not appear"
+other=$(find_shown 10 --name '^other$') || fail "xmessage did not appear"
 # As a person clicking it would, until it is in front: the window manager need not focus a new
 # window by itself, and the guide's own windows may still be settling.
 for _ in $(seq 25); do

@@ -40,8 +40,8 @@ wait_active() { # name message
 run() {
     "$program" &
     app=$!
-    timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' >/dev/null || fail "the main window did not appear"
-    timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' >/dev/null \
+    find_shown 20 --name '^Setup$' >/dev/null || fail "the main window did not appear"
+    find_shown 10 --name '^Instructions for Settings utility$' >/dev/null \
         || fail "the help window did not open by itself"
     wait_active "Instructions for Settings utility" "the help window did not take the focus"
     sleep 0.5
@@ -54,7 +54,7 @@ run() {
 
     # Escape is Start: the tour opens Baud Multiplier, pinned; Escape there is Done.
     keys Escape
-    timeout 10 xdotool search --sync --onlyvisible --name '^Baud Multiplier$' >/dev/null || fail "Escape in the help window did not start the tour"
+    find_shown 10 --name '^Baud Multiplier$' >/dev/null || fail "Escape in the help window did not start the tour"
     wait_active "Baud Multiplier" "the tour's popup did not take the focus"
     keys Escape
     wait_closed '^Baud Multiplier$' "Escape did not close the Baud Multiplier popup"
@@ -66,7 +66,7 @@ run() {
     import -window root "$out/keyboard-focus.png"
     [ $atspi = 1 ] && dump "$out/atspi-board.txt"
     keys Return
-    timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null || fail "Enter did not open Port Termination"
+    find_shown 10 --name '^Port Termination$' >/dev/null || fail "Enter did not open Port Termination"
     wait_active "Port Termination" "Port Termination did not take the focus"
     # The focus lands on the option list (the toolkit's focus: the tree says so); Tab reaches LDxO;
     # Space closes it.
@@ -85,7 +85,7 @@ run() {
 
     # The same for Baud Multiplier: back to the first circle, Enter, Tab to COMx, Space makes X8.
     keys Left Return
-    timeout 10 xdotool search --sync --onlyvisible --name '^Baud Multiplier$' >/dev/null || fail "Enter did not open Baud Multiplier"
+    find_shown 10 --name '^Baud Multiplier$' >/dev/null || fail "Enter did not open Baud Multiplier"
     wait_active "Baud Multiplier" "Baud Multiplier did not take the focus"
     keys Tab space
     sleep 0.3

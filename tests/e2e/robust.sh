@@ -37,7 +37,7 @@ trap 'kill -CONT "${pids[@]}" 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null
 "$program" 2>"$out/robust-first.err" &
 first=$!
 pids+=("$first")
-timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' >/dev/null \
+find_shown 20 --name '^Instructions for Settings utility$' >/dev/null \
     || fail "the guide did not start"
 kill -STOP "$first"
 later=()
@@ -77,7 +77,7 @@ done
 sleep 0.3
 import -window root "$out/robust-throw-box.png"
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' >/dev/null \
+find_shown 10 --name '^Instructions for Settings utility$' >/dev/null \
     || fail "after the driver's error the help window did not follow"
 xdotool search --onlyvisible --name '^VELUM-4 Cards installed$' >/dev/null || fail "no installed-cards window after the driver's error"
 sleep 0.3
@@ -93,12 +93,12 @@ rm -f "$reads"
 KORDRV_FAKE_READ_MS=300 KORDRV_FAKE_READ_LOG=$reads "$demo" 2>"$out/robust-demo.err" &
 calibrating=$!
 pids+=("$calibrating")
-help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+help=$(find_shown 20 --name '^Instructions for Settings utility$') \
     || fail "the demo's help window did not open"
 sleep 0.5
 geometry "$help"
 xdotool mousemove $((X + W / 2)) $((Y + H - 22)) click 1
-popup=$(timeout 10 xdotool search --sync --onlyvisible --name '^UART Loopback$' | head -1) \
+popup=$(find_shown 10 --name '^UART Loopback$') \
     || fail "Start did not open the calibration popup"
 sleep 0.5
 geometry "$popup"
@@ -115,7 +115,7 @@ count=$(wc -l <"$reads")
 "$program" 2>"$out/robust-loss-guide.err" &
 guide=$!
 pids+=("$guide")
-timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' >/dev/null || fail "the guide did not start again"
+find_shown 20 --name '^Setup$' >/dev/null || fail "the guide did not start again"
 ls "$XDG_RUNTIME_DIR"/*.socket >/dev/null 2>&1 || fail "the guide made no socket"
 kill $xvfb
 for which in guide calibrating; do

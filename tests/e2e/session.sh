@@ -41,6 +41,20 @@ fail() {
 }
 
 # Waits until no visible window has the name (a regular expression), or fails with the message.
+# Prints the first visible window that xdotool's search arguments find, waiting up to the seconds
+# given. The search is asked again rather than with --sync: xdotool dies on a window that goes away
+# while it looks through the tree.
+find_shown() { # seconds search-arguments...
+    local deadline=$((SECONDS + $1)) w
+    shift
+    while [ $SECONDS -le $deadline ]; do
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 wait_closed() { # name message
     for _ in $(seq 30); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0

@@ -16,8 +16,8 @@ RANDOM=${SOAK_SEED:-11}
 
 "$program" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "the main window did not appear"
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
+help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 # A person reads the help and closes it through the window manager: while it is open the guide
 # waits for it.
@@ -32,9 +32,14 @@ boardy=$((mainy + 20 + (mainh + 27 - 451) / 2))
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
 alive() { kill -0 $app 2>/dev/null || fail "the program died after $1 actions"; }
 
-# The circles over the photograph: left, top, width, height.
-circles=("264 152 41 25" "157 104 27 33" "202 104 27 33" "245 104 27 33" "288 104 27 33"
-         "134 232 27 33" "175 229 27 33" "137 276 27 33" "181 272 27 33")
+# The circles over the photograph as the stored layout places them: name, left, top, width, height.
+layout="$(dirname "$0")/../../app/layout/MainForm.lay.in"
+mapfile -t circles < <(awk '
+    $1 == "object" { circle = ($3 == "TBoardHighlight") ? $2 : ""; sub(/:$/, "", circle); next }
+    circle != "" && $2 == "=" && $1 ~ /^(Left|Top|Width|Height)$/ { v[$1] = $3 }
+    circle != "" && $1 == "end" { print circle, v["Left"], v["Top"], v["Width"], v["Height"]; circle = "" }
+' "$layout")
+[ ${#circles[@]} -gt 0 ] || fail "no circles in $layout"
 
 # A person's random pointer: three times in four over the photograph (half of those on a circle),
 # else anywhere below the menu bar, the guide's other windows included.
@@ -42,7 +47,7 @@ point() {
     local r=$((RANDOM % 8)) c
     if [ $r -lt 3 ]; then
         read -r -a c <<<"${circles[$((RANDOM % ${#circles[@]}))]}"
-        PX=$((boardx + c[0] + RANDOM % c[2])) PY=$((boardy + c[1] + RANDOM % c[3]))
+        PX=$((boardx + c[1] + RANDOM % c[3])) PY=$((boardy + c[2] + RANDOM % c[4]))
     elif [ $r -lt 6 ]; then
         PX=$((boardx + RANDOM % 600)) PY=$((boardy + RANDOM % 451))
     else
@@ -115,8 +120,9 @@ after=$(rss)
 import -window root "$out/soak-end.png" 2>/dev/null || true
 # Still answering: hovering a termination circle opens its popup.
 xdotool search --onlyvisible --name '^Setup$' >/dev/null || fail "the main window is gone"
-xdotool mousemove $((boardx + 157 + 13)) $((boardy + 104 + 16))
-timeout 10 xdotool search --sync --onlyvisible --name '^Port Termination$' >/dev/null \
+read -r -a c < <(printf '%s\n' "${circles[@]}" | grep '^TermHighlightA1 ')
+xdotool mousemove $((boardx + c[1] + c[3] / 2)) $((boardy + c[2] + c[4] / 2))
+find_shown 10 --name '^Port Termination$' >/dev/null \
     || fail "the program no longer answers: hovering a circle opens no popup"
 growth=$((after - before))
 echo "soak: $actions actions after $warmup to warm up: resident ${before} kB -> ${after} kB (${growth} kB)"

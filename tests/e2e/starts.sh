@@ -33,8 +33,8 @@ first=
 for start in 1 2 3; do
     "$program" &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "start $start: no main window"
-    help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+    window=$(find_shown 30 --name '^Setup$') || fail "start $start: no main window"
+    help=$(find_shown 20 --name '^Instructions for Settings utility$') \
         || fail "start $start: the help window did not open"
     sleep 0.5
     close_window "$help" '^Instructions for Settings utility$'
@@ -65,8 +65,8 @@ load=()
 # shown at start, overlap by no more than a tenth of the smaller one.
 LD_LIBRARY_PATH="$driver_dir" "$demo" &
 app=$!
-cards=$(timeout 30 xdotool search --sync --onlyvisible --name 'Cards installed$' | head -1) || fail "the installed-cards window did not open"
-help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+cards=$(find_shown 30 --name 'Cards installed$') || fail "the installed-cards window did not open"
+help=$(find_shown 20 --name '^Instructions for Settings utility$') \
     || fail "the example's help window did not open"
 sleep 0.8
 import -window root "$out/demo-start.png"

@@ -115,11 +115,8 @@ protected:
         p->SetMemoHeight(memoHeight);
         return p;
     }
-    void FirstPaint()
-    {
-        TBitmap surface;
-        board->PaintTo(surface);
-    }
+    // What the board's first paint prepares: its design position and centring, the circles' images.
+    void Prepare() { board->PrepareControls(); }
 
     std::unique_ptr<TForm> form;
     TBoardImage* board = nullptr;
@@ -216,7 +213,7 @@ TEST_F(HighlightWindow, PopupIsBuiltFromThePanel)
     panel->OnEnter = [&](TObject*) { ++enters; };
     TBoardHighlight* circle = AddCircle("&Gamma Ray", 0);
     circle->SetRadioPanel(panel);
-    FirstPaint();
+    Prepare();
 
     circle->Perform(CM_MOUSEENTER, 0, 0);
     TPopupForm* popup = circle->Popup();
@@ -315,8 +312,8 @@ TEST_F(HighlightWindow, PopupPlacementFollowsTheBoardsShiftAndStaysOnTheScreen)
         TRadioPanel* panel = AddPanel(c.pl, c.pt, 200, 60, 40);
         TBoardHighlight* circle = AddCircle("&Place", 0);
         circle->SetRadioPanel(panel);
-        FirstPaint();
-        board->SetBounds(120, 70, 300, 200); // moved by (20, 20) since its first paint
+        Prepare();
+        board->SetBounds(120, 70, 300, 200); // moved by (20, 20) since its first preparation
         circle->Perform(CM_MOUSEENTER, 0, 0);
         ASSERT_NE(circle->Popup(), nullptr) << c.what;
         EXPECT_EQ(circle->Popup()->Width(), 208) << c.what;
@@ -330,7 +327,7 @@ TEST_F(HighlightWindow, PopupPlacementFollowsTheBoardsShiftAndStaysOnTheScreen)
 TEST_F(HighlightWindow, PopupWithoutPanel)
 {
     TBoardHighlight* circle = AddCircle("&Lonely", 0);
-    FirstPaint();
+    Prepare();
     board->SetBounds(120, 70, 300, 200);
     circle->Perform(CM_MOUSEENTER, 0, 0);
     TPopupForm* popup = circle->Popup();
@@ -353,7 +350,7 @@ TEST_F(HighlightWindow, SmallPopupIsEnlargedAndCannotShrinkBelowThat)
     TRadioPanel* panel = AddPanel(30, 40, 100, 20, 10);
     TBoardHighlight* circle = AddCircle("&Tiny", 0);
     circle->SetRadioPanel(panel);
-    FirstPaint();
+    Prepare();
     circle->Perform(CM_MOUSEENTER, 0, 0);
     TPopupForm* popup = circle->Popup();
     ASSERT_NE(popup, nullptr);
@@ -373,7 +370,7 @@ TEST_F(HighlightWindow, AWindowWithTheSameCaptionAndTagStopsThePopup)
     stranger.SetTag(htSettings);
     TBoardHighlight* circle = AddCircle("&Taken", 0);
     TBoardHighlight* other = AddCircle("&Taken", 40, htOptions);
-    FirstPaint();
+    Prepare();
     const int forms = Screen->FormCount();
     circle->Perform(CM_MOUSEENTER, 0, 0);
     EXPECT_TRUE(circle->Lit());
@@ -387,7 +384,7 @@ TEST_F(HighlightWindow, CloseHidesThePopupAndUnlightsTheGroup)
 {
     TBoardHighlight* a = AddCircle("&Alpha", 0);
     TBoardHighlight* a2 = AddCircle("&Alpha", 40);
-    FirstPaint();
+    Prepare();
     a2->Perform(CM_MOUSEENTER, 0, 0);
     TPopupForm* popup = a2->Popup();
     ASSERT_NE(popup, nullptr);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/Button.h"
@@ -72,22 +73,59 @@ TEST(FormFocus, ExitsRunInwardOutAndEntersOutsideInUpToTheCommonParent)
     struct Step {
         TWinControl* TFocusForm::*To;
         TLog Expected;
+        TWinControl* TFocusForm::*Ends = nullptr; // where the focus ends, when not on To
     };
     const Step steps[] = {
         {&TFocusForm::I1, {"enter Left", "enter Inner", "enter I1"}},
         {&TFocusForm::L1, {"exit I1", "exit Inner", "enter L1"}},
         {&TFocusForm::R2, {"exit L1", "exit Left", "enter Right", "enter R2"}},
-        {&TFocusForm::R1, {"exit R2", "enter R1"}},
-        {&TFocusForm::Right, {"exit R1"}}, // to a parent of the focused control: only exits
-        {&TFocusForm::I1, {"exit Right", "enter Left", "enter Inner", "enter I1"}},
+        // A container hands the focus on to its first control in tab order.
+        {&TFocusForm::Right, {"exit R2", "enter R1"}, &TFocusForm::R1},
+        {&TFocusForm::Right, {}, &TFocusForm::R1}, // which has it already
+        {&TFocusForm::I1, {"exit R1", "exit Right", "enter Left", "enter Inner", "enter I1"}},
         {&TFocusForm::I1, {}}, // where it already is
         {&TFocusForm::Alone, {"exit I1", "exit Inner", "exit Left", "enter Alone"}},
     };
     for (const Step& s : steps) {
         TWinControl* to = f.*(s.To);
+        TWinControl* ends = s.Ends != nullptr ? f.*(s.Ends) : to;
         EXPECT_EQ(f.Move(to), s.Expected) << "to " << to->Name();
-        EXPECT_EQ(f.Form.ActiveControl(), to);
-        EXPECT_TRUE(to->Focused());
+        EXPECT_EQ(f.Form.ActiveControl(), ends) << "to " << to->Name();
+        EXPECT_TRUE(ends->Focused()) << "to " << to->Name();
+    }
+}
+
+TEST(FormFocus, AHandlerMovingTheFocusOnGoesOnFromWhereTheFocusHadGot)
+{
+    struct Case {
+        const char* What;
+        TWinControl* TFocusForm::*From;
+        TWinControl* TFocusForm::*To;
+        TWinControl* TFocusForm::*Handler; // whose OnExit (when From holds it) or OnEnter moves on
+        TWinControl* TFocusForm::*OnTo;
+        TLog Expected;
+    };
+    const Case cases[] = {
+        {"an exit handler", &TFocusForm::I1, &TFocusForm::R1, &TFocusForm::Inner, &TFocusForm::Alone,
+         {"exit I1", "exit Inner", "exit Left", "enter Alone"}},
+        {"an enter handler", &TFocusForm::Alone, &TFocusForm::R1, &TFocusForm::Right, &TFocusForm::I1,
+         {"exit Alone", "enter Right", "exit Right", "enter Left", "enter Inner", "enter I1"}},
+    };
+    for (const Case& c : cases) {
+        TFocusForm f;
+        f.Move(f.*(c.From));
+        TWinControl* handler = f.*(c.Handler);
+        TWinControl* onTo = f.*(c.OnTo);
+        bool moved = false;
+        auto moveOn = [&, handler](TObject*) {
+            f.Log.push_back((handler->ContainsControl(f.*(c.From)) ? "exit " : "enter ") + handler->Name());
+            if (!std::exchange(moved, true))
+                f.Form.FocusControl(onTo);
+        };
+        (handler->ContainsControl(f.*(c.From)) ? handler->OnExit : handler->OnEnter) = moveOn;
+        EXPECT_EQ(f.Move(f.*(c.To)), c.Expected) << c.What;
+        EXPECT_EQ(f.Form.ActiveControl(), onTo) << c.What;
+        EXPECT_TRUE(onTo->Focused()) << c.What;
     }
 }
 

@@ -70,6 +70,32 @@ double ContrastOf(TColor a, TColor b)
 
 // A text with a colour of its own that reads badly keeps its hue and becomes just dark (or light)
 // enough for 4.5:1; the background, given by the layout, never changes.
+TEST(FrameModel, OnlyANormalWindowWithAMinimiseBoxOffersMinimise)
+{
+    struct Case {
+        TFormBorderStyle style;
+        TFormStyle formStyle;
+        TBorderIcons icons;
+        bool offers;
+    };
+    const Case cases[] = {
+        {bsSizeable, fsNormal, biSystemMenu | biMinimize | biMaximize, true},
+        {bsSingle, fsNormal, biSystemMenu | biMinimize, true},
+        {bsSizeable, fsNormal, biSystemMenu | biMaximize, false},
+        {bsSizeToolWin, fsNormal, biSystemMenu | biMinimize | biMaximize, false},
+        {bsToolWindow, fsStayOnTop, biSystemMenu | biMinimize, false},
+        {bsDialog, fsNormal, biSystemMenu | biMinimize, false},
+        {bsNone, fsNormal, biSystemMenu | biMinimize, false},
+    };
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        form.SetBorderStyle(c.style);
+        form.SetFormStyle(c.formStyle);
+        form.SetBorderIcons(c.icons);
+        EXPECT_EQ(form.OffersMinimize(), c.offers) << int(c.style) << " " << int(c.formStyle) << " " << int(c.icons);
+    }
+}
+
 TEST(SystemColours, ColouredTextKeepsItsHueAndReachesReadableContrast)
 {
     const struct {
@@ -217,8 +243,9 @@ TEST(SystemColours, RichTextWordsInTheirOwnColourReadOnTheBox)
         SCOPED_TRACE(testing::Message() << std::hex << "on " << box << " shown " << shown);
         EXPECT_GE(ContrastOf(shown, box), 4.5);
         EXPECT_EQ(yellow.red(), yellow.green()) << "still a yellow";
-        if (box == RGB(30, 30, 30))
+        if (box == RGB(30, 30, 30)) {
             EXPECT_EQ(shown, RGB(255, 255, 64)) << "yellow on a dark box stays as it is";
+        }
     }
 }
 
