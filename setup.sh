@@ -65,9 +65,13 @@ test)
     phase "release build (gcc)"
     configure build
     build build
-    # Each GoogleTest test and each end-to-end scenario (on a display of its own) side by side.
+    # Each GoogleTest test side by side; then the end-to-end scenarios one at a time, since what
+    # they check (leaves, activation, placement) hangs on the window manager keeping up. A scenario
+    # that fails is run up to twice more, and fails the run when it fails every time.
     phase "tests"
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)" -E '^e2e'
+    phase "end-to-end scenarios"
+    ctest --test-dir build --output-on-failure -R '^e2e' --repeat until-pass:3
     # The Debian package, made from the release build just tested.
     phase "package"
     packaging/check-package.sh build

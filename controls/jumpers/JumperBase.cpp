@@ -64,9 +64,13 @@ TColor TJumperBase::BackgroundColor() const
 }
 
 // A stored layout gives the size already in the final orientation, so an axis change before the
-// first paint keeps it; after that, the paint following an axis change turns the control over.
+// first paint keeps it; after that, the paint following an axis change turns the control over. That
+// paint still shows the picture made for the size before the turn; the turn's own repaint request
+// brings the picture at the new size.
 void TJumperBase::Prepare()
 {
+    FPictureWidth = Width();
+    FPictureHeight = Height();
     if (FSwapPending) {
         FSwapPending = false;
         if (FPainted) {
@@ -82,8 +86,8 @@ void TJumperBase::Prepare()
 void TJumperBase::Paint()
 {
     const bool vertical = IsVerticalAxis(FOrientation);
-    const int wf = vertical ? Height() : Width();
-    const int hf = vertical ? Width() : Height();
+    const int wf = vertical ? FPictureHeight : FPictureWidth;
+    const int hf = vertical ? FPictureWidth : FPictureHeight;
     FFrameBitmap->SetSize(std::max(0, wf), std::max(0, hf));
     TCanvas& frame = FFrameBitmap->Canvas();
     frame.Pen().Style = psSolid;

@@ -55,6 +55,9 @@ protected:
     std::unique_ptr<TBitmap> FFrameBitmap;
     std::unique_ptr<TBitmap> FOutputBitmap;
     bool FSwapPending = false;
+    // The size the next paint's picture is made for, taken by Prepare before a pending turn.
+    int FPictureWidth = 0;
+    int FPictureHeight = 0;
     bool FPainted = false;
     TColor FBaseColor;
     TColor FPinColor;

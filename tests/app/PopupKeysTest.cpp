@@ -99,8 +99,9 @@ TEST_F(PopupKeys, EveryPathOpensWithTheFocusOnTheOptionList)
             ASSERT_TRUE(popup->Visible());
             // A hovered popup is not activated: its window's focus is what activating it will show.
             EXPECT_EQ(WidgetOf(popup)->window()->focusWidget(), WidgetOf(form->LDBox)) << "showing " << showing;
-            if (Screen->ActiveForm() == popup)
+            if (Screen->ActiveForm() == popup) {
                 EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form->LDBox)) << FocusName() << ", showing " << showing;
+            }
             EXPECT_EQ(popup->ActiveControl(), form->LDBox);
             auto* done = dynamic_cast<TWinControl*>(popup->FindComponent("DoneButton"));
             done->SetFocus();

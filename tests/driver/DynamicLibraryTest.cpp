@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <gnu/libc-version.h>
 
 #include <cstring>
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 std::string LibcPath()
 {
     Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&std::strlen), &info);
+    // A function no sanitizer intercepts, so that it is libc's own and not a stand-in in the program.
+    dladdr(reinterpret_cast<void*>(&gnu_get_libc_version), &info);
     return info.dli_fname != nullptr ? info.dli_fname : "";
 }
 

@@ -45,11 +45,7 @@ xprop -id "$help" _NET_WM_STATE | grep -q ABOVE && fail "the help window is alwa
 geometry "$help"
 helpx=$X helpy=$Y helpw=$W helph=$H
 # Out of the way for the popup tests (the help window's own close box).
-for _ in $(seq 5); do
-    xdotool windowactivate --sync "$help" key --clearmodifiers alt+F4 2>/dev/null && break
-    sleep 0.5
-done
-wait_closed '^Instructions for Settings utility$' "the help window did not close"
+close_window "$help" '^Instructions for Settings utility$'
 sleep 0.3
 import -window root "$out/desktop-$look-main.png"
 
@@ -74,11 +70,7 @@ eval "$(xprop -id "$support" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-
 geometry "$support"
 # The menu titles are drawn from 3 to 17 pixels below the bar's top.
 [ $((Y - ft)) -ge $((mainy + 18)) ] || fail "the support window covers the main menu bar (frame top $((Y - ft)))"
-for _ in $(seq 5); do
-    xdotool windowactivate --sync "$support" key --clearmodifiers alt+F4 2>/dev/null && break
-    sleep 0.5
-done
-wait_closed '^Technical Support$' "the support window did not close"
+close_window "$support" '^Technical Support$'
 
 # Where the photograph lies (centred by the window's outer size, found in the screenshot).
 geometry "$window"

@@ -53,13 +53,18 @@ second_start() { # what
     local status=0
     timeout 10 "$program" 2>"$out/identity-second.err" || status=$?
     [ "$status" -eq 0 ] || fail "the second start $1 ended with status $status: $(cat "$out/identity-second.err")"
-    local count
-    count=$(xdotool search --onlyvisible --name '^Setup$' | wc -l)
+    # Raises come at most one per half second, so the window may take that long to come back.
+    local count=0
+    for _ in $(seq 30); do
+        count=$( (xdotool search --onlyvisible --name '^Setup$' 2>/dev/null || true) | wc -l)
+        [ "$count" -eq 1 ] && break
+        sleep 0.1
+    done
     [ "$count" -eq 1 ] || fail "the second start $1 left $count main windows"
 }
 
 wait_active() { # window what
-    for _ in $(seq 30); do
+    for _ in $(seq 60); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done

@@ -14,15 +14,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$program" &
 app=$!
 trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -1) || fail "the main window did not appear"
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) \
+window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
+help=$(find_shown 10 --name '^Instructions for Settings utility$') \
     || fail "the help window did not open by itself"
 sleep 0.5
-for _ in $(seq 5); do
-    xdotool windowactivate --sync "$help" key --clearmodifiers alt+F4 2>/dev/null && break
-    sleep 0.5
-done
-wait_closed '^Instructions for Settings utility$' "the help window did not close"
+close_window "$help" '^Instructions for Settings utility$'
 sleep 0.3
 import -window root "$out/main.png"
 geometry "$window"
@@ -38,7 +34,7 @@ open_popup() { # what x y caption
     xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
     sleep 0.2
     xdotool mousemove $((boardx + $2)) $((boardy + $3))
-    popup=$(timeout 10 xdotool search --sync --onlyvisible --name "^$4\$" | head -1) \
+    popup=$(find_shown 10 --name "^$4\$") \
         || fail "$1: hovering a circle did not open its popup $4"
     sleep 0.4
 }

@@ -55,6 +55,21 @@ find_shown() { # seconds search-arguments...
     return 1
 }
 
+# Closes a window as a person does with Alt+F4, asking again while it stays: on a busy machine the
+# window manager can take the key before its activation has settled. The key is sent only while
+# that window is the active one, so it never reaches another window.
+close_window() { # window name
+    for _ in $(seq 10); do
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { xdotool key --clearmodifiers alt+F4 2>/dev/null || true; }
+        for _ in $(seq 10); do
+            xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    fail "the window $2 did not close"
+}
+
 wait_closed() { # name message
     for _ in $(seq 30); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0

@@ -21,14 +21,6 @@ for _ in 1 2; do
 done
 trap 'kill ${load[*]} ${app:-} 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
 
-close_window() { # window name
-    for _ in $(seq 5); do
-        xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4 2>/dev/null && break
-        sleep 0.5
-    done
-    wait_closed "$2" "the window $2 did not close"
-}
-
 first=
 for start in 1 2 3; do
     "$program" &

@@ -100,7 +100,12 @@ TEST(JumperSize, AxisChangeAfterFirstPaintTurnsTheControlOverAtTheNextPaint)
     EXPECT_EQ(j->Width(), 18);
     EXPECT_EQ(j->Height(), 34);
     EXPECT_GT(j->RepaintRequests(), before); // the new size asks for a paint at that size
+    // The turning paint shows the picture made for the old 34 x 18 size, read along the new axis.
+    EXPECT_EQ(j->FrameBitmap().Width(), 18);
+    EXPECT_EQ(j->FrameBitmap().Height(), 34);
     TBitmap s = Render(panel);
+    EXPECT_EQ(j->FrameBitmap().Width(), 34);
+    EXPECT_EQ(j->FrameBitmap().Height(), 18);
     EXPECT_EQ(Str(BoxOf(s, clYellow, Rect(0, 0, 18, 17))), "(7,8)-(12,13)");
     // Turned back again: landscape.
     j->SetOrientation(otUp);
