@@ -10,9 +10,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/os/OsServices.h"
 #include "platform/forms/Startup.h"
+#include "platform/qt/QtBackend.h"
 
 int main(int argc, char** argv)
 {
+    InstallQtBackend();
     const TCommandLineReply commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.Start)
         return DeliverReply(commandLine, stdout, stderr);

@@ -1,7 +1,7 @@
 // Benchmarks run offscreen with the test doubles of the OS services, like the tests.
 #include <benchmark/benchmark.h>
 
-#include "platform/os/TestEnvironment.h"
+#include "platform/testing/TestEnvironment.h"
 
 int main(int argc, char** argv)
 {

@@ -12,7 +12,7 @@
 #include "controls/board/PopupForm.h"
 #include "controls/board/ShadeEllipse.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

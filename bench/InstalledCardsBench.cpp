@@ -13,7 +13,7 @@
 #include "platform/controls/Memo.h"
 #include "platform/forms/Form.h"
 #include "platform/os/DynamicLibrary.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

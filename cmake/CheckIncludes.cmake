@@ -1,19 +1,41 @@
 # Refuses an include that runs against the direction of the layers. Run with -P:
 #   -DROOT=<source dir> -DSTAMP=<file to touch when all is well>
-# Each rule names a folder and the folders its files may include (besides their own). The first
-# rule whose folder holds a file applies to it. Toolkit headers belong to platform/ alone.
+# Each rule names a folder (or one file) and the folders (or files) its files may include besides
+# their own. The first rule whose folder holds a file applies to it. The sub-folders of platform/
+# other than qt/ and testing/ are the model: they form a graph without cycles and include nothing of
+# the toolkit, which platform/qt/ alone realises; above platform/, only the program's main installs it.
 cmake_policy(VERSION 3.25)
+set(MODEL platform/core,platform/text,platform/graphics,platform/os,platform/controls,platform/forms,platform/layout)
 set(RULES
   "platform/core:"
   "platform/text:platform/core"
-  "platform:platform"
-  "driver:platform"
-  "controls/jumpers:platform"
-  "controls/board:platform,controls/jumpers"
-  "controls/supporter:platform,driver,controls/jumpers,controls/board"
-  "controls:platform,driver,controls"
-  "app:platform,driver,controls"
+  "platform/graphics:platform/core"
+  "platform/os:platform/core"
+  "platform/controls:platform/core,platform/graphics,platform/os,platform/text"
+  "platform/forms:platform/core,platform/graphics,platform/os,platform/controls"
+  "platform/layout:platform/core,platform/graphics,platform/os,platform/text,platform/controls,platform/forms"
+  "platform/qt:platform"
+  "platform/testing:platform"
+  "driver:${MODEL}"
+  "controls/jumpers:${MODEL}"
+  "controls/board:${MODEL},controls/jumpers"
+  "controls/supporter:${MODEL},driver,controls/jumpers,controls/board"
+  "controls:${MODEL},driver,controls"
+  "app/main.cpp:${MODEL},driver,controls,app,platform/qt/QtBackend.h"
+  "app:${MODEL},driver,controls"
 )
+# Toolkit headers belong to the backend and to the tests' start-up with it.
+set(TOOLKIT_FOLDERS "^platform/(qt|testing)/")
+
+# Whether path is the folder or file named, or lies under that folder.
+function(path_under path name result)
+  string(FIND "${path}" "${name}/" at)
+  if(path STREQUAL name OR at EQUAL 0)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp
      ${ROOT}/driver/*.h ${ROOT}/driver/*.cpp ${ROOT}/controls/*.h ${ROOT}/controls/*.cpp
@@ -25,28 +47,30 @@ foreach(source IN LISTS sources)
   foreach(rule IN LISTS RULES)
     string(REGEX MATCH "^([^:]*):(.*)$" unused "${rule}")
     set(folder "${CMAKE_MATCH_1}")
-    string(FIND "${source}" "${folder}/" at)
-    if(at EQUAL 0)
+    string(REPLACE "," ";" list "${CMAKE_MATCH_2}")
+    path_under("${source}" "${folder}" under)
+    if(under)
       set(own "${folder}")
-      string(REPLACE "," ";" allowed "${CMAKE_MATCH_2}")
+      set(allowed "${list}")
       break()
     endif()
   endforeach()
   file(STRINGS ${ROOT}/${source} includes REGEX "^#include [\"<]")
   foreach(line IN LISTS includes)
-    if(line MATCHES "^#include <Q" AND NOT source MATCHES "^platform/")
-      list(APPEND faults "${source}: ${line} (toolkit headers belong to platform/)")
+    if(line MATCHES "^#include <Q" AND NOT source MATCHES "${TOOLKIT_FOLDERS}")
+      list(APPEND faults "${source}: ${line} (toolkit headers belong to platform/qt/)")
     elseif(line MATCHES "^#include \"([^\"]+)\"")
       set(target "${CMAKE_MATCH_1}")
       set(ok FALSE)
       foreach(folder IN LISTS own allowed)
-        string(FIND "${target}" "${folder}/" at)
-        if(at EQUAL 0)
+        path_under("${target}" "${folder}" under)
+        if(under)
           set(ok TRUE)
         endif()
       endforeach()
       if(NOT ok)
-        list(APPEND faults "${source}: ${line} (${own}/ may include only itself and: ${allowed})")
+        list(JOIN allowed ", " names)
+        list(APPEND faults "${source}: ${line} (${own} may include only itself and: ${names})")
       endif()
     endif()
   endforeach()

@@ -8,7 +8,7 @@
 #include "fuzz/QuietToolkit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/layout/PreparedLayout.h"
-#include "platform/os/TestEnvironment.h"
+#include "platform/testing/TestEnvironment.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -9,9 +9,11 @@ build=$(cd "$1" && pwd)
 seconds=${2:-30}
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(layout_parser layout_load rtf jpeg)
+[ ${#targets[@]} -eq 0 ] && targets=(layout_parser layout_load rtf rtf_document jpeg)
 
-declare -A dict=([layout_parser]=layout [layout_load]=layout [rtf]=rtf [jpeg]=jpeg)
+declare -A dict=([layout_parser]=layout [layout_load]=layout [rtf]=rtf [rtf_document]=rtf [jpeg]=jpeg)
+# The RTF targets share one corpus.
+declare -A corpus=([rtf_document]=rtf)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../tests/lsan.supp:print_suppressions=0}
@@ -24,7 +26,7 @@ for t in "${targets[@]}"; do
     echo "== fuzz_$t for ${seconds}s"
     if ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=131072 \
             -dict="$here/dict/${dict[$t]}.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
-            "$work/corpus" "$here/corpus/$t" >"$work/log" 2>&1; then
+            "$work/corpus" "$here/corpus/${corpus[$t]:-$t}" >"$work/log" 2>&1; then
         tail -n 60 "$work/log"
         echo "fuzz_$t failed; the input is in $work/artifacts/ (add it to fuzz/corpus/$t once fixed)" >&2
         status=1

@@ -17,6 +17,7 @@
 #include "app/MainFormPreparation.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Startup.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
 {
     const bool guide = argc > 1 && std::strcmp(argv[1], "guide") == 0;
     if (guide) {
+        InstallQtBackend();
         // As the program starts: the layout read ahead while the toolkit starts.
         auto prepared = PrepareMainFormLayout();
         std::string error;

@@ -13,7 +13,7 @@
 #include "platform/controls/Memo.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/forms/Screen.h"
-#include "platform/forms/UtilityWindow.h"
+#include "platform/os/UtilityWindow.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include "platform/forms/Application.h"
 #include "platform/os/OsServices.h"
 #include "platform/forms/Startup.h"
+#include "platform/qt/QtBackend.h"
 
 int main(int argc, char** argv)
 {
+    InstallQtBackend();
     std::string error;
     if (!InitializeApplication(argc, argv, error)) {
         std::fprintf(stderr, "calibration-demo: %s\n", error.c_str());

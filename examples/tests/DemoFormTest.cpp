@@ -7,7 +7,7 @@
 #include "driver/KorDrv.h"
 #include "examples/calibration/DemoForm.h"
 #include "platform/forms/Application.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

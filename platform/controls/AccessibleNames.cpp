@@ -5,7 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Object.h"
-#include "platform/qt/AccessibleBridge.h"
+#include "platform/controls/AccessibleBridge.h"
 
 namespace {
 
@@ -87,5 +87,6 @@ std::string TLabel::AccessibleName() const
 
 void TControl::NotifyAccessible(TAccessibleChange change) const
 {
-    AccessibleChanged(this, change);
+    if (IAccessibleBridge* bridge = AccessibleBridge())
+        bridge->Changed(this, change);
 }

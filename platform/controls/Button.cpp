@@ -1,6 +1,6 @@
 #include "platform/controls/Button.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
@@ -19,5 +19,5 @@ void TButton::SetDefault(bool v)
 
 std::unique_ptr<TWidgetHandle> TButton::CreateHandle()
 {
-    return CreateButtonHandle(this);
+    return HandleFactory().CreateButtonHandle(this);
 }

@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
-#include "platform/forms/Form.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/FormFocus.h"
+#include "platform/controls/HandleFactory.h"
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
 {
@@ -64,14 +64,14 @@ void TComboBox::TextChanged()
 
 std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 {
-    return CreateComboBoxHandle(this);
+    return HandleFactory().CreateComboBoxHandle(this);
 }
 
 std::string TComboBox::AccessibleName() const
 {
     std::string name = TWinControl::AccessibleName();
     if (name.empty())
-        if (const TForm* form = ParentForm())
+        if (const auto* form = dynamic_cast<const TControl*>(ParentFormFocus()))
             name = form->Caption();
     return name;
 }

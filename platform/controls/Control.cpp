@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Exceptions.h"
-#include "platform/forms/Form.h"
+#include "platform/controls/FormFocus.h"
 #include "platform/controls/WinControl.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner)
@@ -319,8 +319,16 @@ void TControl::SendToBack()
 TForm* TControl::ParentForm() const
 {
     for (const TControl* c = this; c != nullptr; c = c->FParent)
-        if (auto* form = dynamic_cast<const TForm*>(c))
-            return const_cast<TForm*>(form);
+        if (TForm* form = c->AsForm())
+            return form;
+    return nullptr;
+}
+
+IFormFocus* TControl::ParentFormFocus() const
+{
+    for (const TControl* c = this; c != nullptr; c = c->FParent)
+        if (auto* focus = dynamic_cast<const IFormFocus*>(c))
+            return const_cast<IFormFocus*>(focus);
     return nullptr;
 }
 

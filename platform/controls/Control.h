@@ -15,6 +15,7 @@
 class TWinControl;
 class TCanvas;
 class TForm;
+class IFormFocus;
 
 // A control: a component with a parent, a place, a size and the mouse notifications.
 // The object holds the state; a realisation (if any) is told about every change.
@@ -146,6 +147,8 @@ public:
 
     // The form that contains the control (itself for a form), or null.
     TForm* ParentForm() const;
+    // The same form's keeping of the keyboard focus, as the controls use it.
+    IFormFocus* ParentFormFocus() const;
 
     virtual bool CanAutoSize(int& newWidth, int& newHeight);
     void AdjustSize();
@@ -159,6 +162,9 @@ public:
     void SetPaintCanvas(TCanvas* canvas) { FPaintCanvas = canvas; }
 
 protected:
+    // A form answers for itself (TForm overrides it), so that finding a control's form needs no
+    // knowledge of forms here.
+    virtual TForm* AsForm() const { return nullptr; }
     // Draws the focus ring over what Paint drew, while the control has the keyboard focus.
     void PaintFocusRing();
     virtual void CMMouseEnter(TMessage& message);

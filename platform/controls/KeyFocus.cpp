@@ -4,7 +4,7 @@
 
 #include "platform/controls/Keys.h"
 #include "platform/controls/WinControl.h"
-#include "platform/forms/Form.h"
+#include "platform/controls/FormFocus.h"
 #include "platform/graphics/FocusRing.h"
 
 bool TControl::KeyFocused() const
@@ -13,7 +13,7 @@ bool TControl::KeyFocused() const
     if (parent == nullptr || parent->FocusedChild() != this)
         return false;
     // Only the active window shows where the keyboard is.
-    TForm* form = parent->ParentForm();
+    IFormFocus* form = parent->ParentFormFocus();
     return form != nullptr && form->ActiveControl() == parent && form->Active();
 }
 
@@ -50,7 +50,7 @@ void TWinControl::SetFocusedChild(TControl* child)
 {
     if (child == FFocusedChild)
         return;
-    TForm* form = ParentForm();
+    IFormFocus* form = ParentFormFocus();
     const bool focused = form != nullptr && form->ActiveControl() == this && form->Active();
     TControl* old = FFocusedChild;
     FFocusedChild = child;

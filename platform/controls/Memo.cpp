@@ -1,6 +1,6 @@
 #include "platform/controls/Memo.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TMemo::TMemo(TComponent* owner) : TCustomMemo(owner)
 {
@@ -19,5 +19,5 @@ void TMemo::UserEdited(const std::string& text)
 
 std::unique_ptr<TWidgetHandle> TMemo::CreateHandle()
 {
-    return CreateMemoHandle(this);
+    return HandleFactory().CreateMemoHandle(this);
 }

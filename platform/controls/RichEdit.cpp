@@ -1,6 +1,6 @@
 #include "platform/controls/RichEdit.h"
 
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TRichEdit::TRichEdit(TComponent* owner) : TCustomMemo(owner), FDocument(ReadRtf(""))
 {
@@ -18,5 +18,5 @@ void TRichEdit::SetRichText(const std::string& text)
 
 std::unique_ptr<TWidgetHandle> TRichEdit::CreateHandle()
 {
-    return CreateRichEditHandle(this);
+    return HandleFactory().CreateRichEditHandle(this);
 }

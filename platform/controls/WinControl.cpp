@@ -4,8 +4,8 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/forms/Form.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/FormFocus.h"
+#include "platform/controls/HandleFactory.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -45,7 +45,7 @@ void TWinControl::RemoveControl(TControl* control)
         FPressedControl = nullptr;
     if (FFocusedChild == control)
         FFocusedChild = nullptr;
-    if (TForm* form = ParentForm())
+    if (IFormFocus* form = ParentFormFocus())
         form->ControlRemoved(control);
 }
 
@@ -83,7 +83,7 @@ void TWinControl::SetTabOrder(int order)
 
 bool TWinControl::Focused() const
 {
-    TForm* form = ParentForm();
+    IFormFocus* form = ParentFormFocus();
     return form != nullptr && form->ActiveControl() == this;
 }
 
@@ -107,7 +107,7 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
-    if (TForm* form = ParentForm())
+    if (IFormFocus* form = ParentFormFocus())
         form->FocusControl(this);
 }
 
@@ -222,7 +222,7 @@ void TWinControl::DestroyHandle()
 
 std::unique_ptr<TWidgetHandle> TWinControl::CreateHandle()
 {
-    return CreateControlHandle(this);
+    return HandleFactory().CreateControlHandle(this);
 }
 
 void TWinControl::VisibleChanged()
@@ -233,7 +233,7 @@ void TWinControl::VisibleChanged()
     if (FHandle)
         FHandle->SyncVisible();
     if (!Visible()) {
-        if (TForm* form = ParentForm(); form != nullptr && form != this)
+        if (IFormFocus* form = ParentFormFocus(); form != nullptr && AsForm() == nullptr)
             form->ControlHidden(this);
     }
 }

@@ -1,8 +1,7 @@
 #include "platform/forms/Application.h"
 
-#include <QApplication>
-
 #include "platform/forms/Form.h"
+#include "platform/os/EventLoop.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -35,18 +34,21 @@ int TApplication::Run()
         return 0;
     if (!FMainForm->Visible())
         FMainForm->ShowForm();
-    return QApplication::exec();
+    return EventLoop().Exec();
 }
 
 void TApplication::Terminate()
 {
     FTerminated = true;
-    QCoreApplication::exit(0);
+    // Without a backend no loop runs that could end.
+    if (IEventLoop* loop = InstalledEventLoop())
+        loop->Exit(0);
 }
 
 void TApplication::ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    if (IEventLoop* loop = InstalledEventLoop())
+        loop->ProcessEvents();
 }
 
 void TApplication::ShowException(const std::exception& error)

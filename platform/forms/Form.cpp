@@ -8,7 +8,7 @@
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Screen.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/controls/HandleFactory.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
@@ -485,7 +485,7 @@ void TForm::Loaded()
 
 std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
 {
-    return CreateFormHandle(this);
+    return HandleFactory().CreateFormHandle(this);
 }
 
 void TForm::TextChanged()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/controls/BorderStyle.h"
+#include "platform/controls/FormFocus.h"
 #include "platform/controls/WinControl.h"
 #include "platform/forms/FrameModel.h"
 
@@ -27,7 +28,7 @@ using TBorderIcons = uint8_t;
 
 // A top-level window. Width and Height are the outer size; the client size follows from the frame
 // model. Closing a secondary window hides it; closing the main window ends the program.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public IFormFocus {
 public:
     // A form created without a stored layout gets the platform's defaults: 0, 0, 320 x 240 outer,
     // sizeable frame with system menu, minimise and maximise boxes.
@@ -93,22 +94,22 @@ public:
     // minimise box has no minimised state: the minimise closes it, as its close box does. Returns
     // whether it was taken as a close.
     bool MinimizedBySystem();
-    bool Active() const { return FActive; }
+    bool Active() const override { return FActive; }
     // Makes this the active window (the previously active one is deactivated first).
     void Activate();
 
-    TWinControl* ActiveControl() const { return FActiveControl; }
+    TWinControl* ActiveControl() const override { return FActiveControl; }
     void SetActiveControl(TWinControl* control) { FocusControl(control); }
     // Moves the keyboard focus, raising OnExit and OnEnter along the parent chains. A container
     // passes the focus on to its first child in tab order, so that the focus shows.
-    void FocusControl(TWinControl* control);
+    void FocusControl(TWinControl* control) override;
     // Puts the focus back where a window shown again starts, without OnExit or OnEnter: nothing
     // was left or entered by the user.
     void RestoreFocus(TWinControl* control);
     // Called by the realisation when the toolkit moved the focus.
     void FocusMovedTo(TWinControl* control);
-    void ControlRemoved(TControl* control);
-    void ControlHidden(TWinControl* control);
+    void ControlRemoved(TControl* control) override;
+    void ControlHidden(TWinControl* control) override;
 
     // Activation as the window system reports it (WM_ACTIVATE's state in WParam).
     void WindowActivated(bool active);
@@ -127,6 +128,7 @@ public:
     std::string AccessibleName() const override { return Caption(); }
 
 protected:
+    TForm* AsForm() const override { return const_cast<TForm*>(this); }
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
     void VisibleChanged() override;
     void WndProc(TMessage& message) override;

@@ -8,7 +8,19 @@
 class TBitmap;
 class TFont;
 
-// Text goes through the toolkit; these are implemented next to it.
+// Text is measured and drawn by the toolkit; the backend installs its renderer at start.
+class ITextRenderer {
+public:
+    virtual ~ITextRenderer() = default;
+    virtual int MeasureTextWidth(const TFont& font, std::string_view text) = 0;
+    virtual int MeasureTextHeight(const TFont& font) = 0;
+    virtual void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font,
+                            std::string_view text, const TColor* background) = 0;
+};
+
+void SetTextRenderer(ITextRenderer* renderer);
+
+// Through the installed renderer; EInvalidOperation when there is none.
 int MeasureTextWidth(const TFont& font, std::string_view text);
 int MeasureTextHeight(const TFont& font);
 // Draws `text` with its top-left cell corner at (x, y) of the bitmap, clipped to `clip`. When

@@ -8,8 +8,8 @@
 class TFont;
 using HWND = intptr_t;
 
-// The OS services the program uses, each behind a small interface. The realisation uses the
-// toolkit; tests install doubles (TestServices.h).
+// The OS services the program uses, each behind a small interface. The backend's start-up installs
+// its realisations; tests install doubles (platform/testing/TestServices.h).
 class IScreenService {
 public:
     virtual ~IScreenService() = default;
@@ -74,8 +74,6 @@ struct TOsServices {
 
 TOsServices& OsServices();
 void SetOsServices(const TOsServices& services);
-// The toolkit's implementations.
-TOsServices QtOsServices();
 
 // Shorthands.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);

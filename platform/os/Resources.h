@@ -2,6 +2,17 @@
 
 #include <string>
 
+// Files compiled into the program, read through the toolkit's resource system; the backend
+// installs its reader at start.
+class IResourceReader {
+public:
+    virtual ~IResourceReader() = default;
+    // Throws Exception when there is no such resource.
+    virtual std::string Read(const std::string& path) = 0;
+};
+
+void SetResourceReader(IResourceReader* reader);
+
 // Reads a file compiled into the program (a path such as ":/layout/MainForm.lay").
-// Throws Exception when there is no such resource.
+// Throws Exception when there is no such resource, EInvalidOperation when no reader is installed.
 std::string ReadResource(const std::string& path);

@@ -1,13 +1,13 @@
-#include "platform/forms/ApplicationIdentity.h"
+#include "platform/qt/Realisations.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/forms/Application.h"
+#include "platform/forms/ApplicationIdentity.h"
 #include "platform/forms/Form.h"
 #include "platform/qt/QtHandle.h"
 
-void SetApplicationIdentity(const TApplicationIdentity& identity)
+void TQtApplicationToolkit::SetIdentity(const TApplicationIdentity& identity)
 {
     QCoreApplication::setApplicationName(QString::fromStdString(identity.Name));
     QCoreApplication::setOrganizationName(QString::fromStdString(identity.Organisation));
@@ -20,9 +20,8 @@ void SetApplicationIdentity(const TApplicationIdentity& identity)
     QApplication::setWindowIcon(icon);
 }
 
-void BringMainFormToFront()
+void TQtApplicationToolkit::BringToFront(TForm* form)
 {
-    TForm* form = Application != nullptr ? Application->MainForm() : nullptr;
     auto* handle = form != nullptr ? dynamic_cast<TQtHandle*>(form->Handle()) : nullptr;
     QWidget* window = handle != nullptr ? handle->Widget() : nullptr;
     if (window == nullptr || !window->isVisible())

@@ -11,7 +11,7 @@
 #include "platform/controls/Keys.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/BitmapImage.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {

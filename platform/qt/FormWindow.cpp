@@ -17,8 +17,8 @@
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/FramePropertyWatch.h"
-#include "platform/qt/HandleFactory.h"
 #include "platform/qt/MinimiseRequestWatch.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {

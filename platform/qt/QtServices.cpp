@@ -14,7 +14,7 @@
 #include "platform/graphics/TextRendering.h"
 #include "platform/forms/Form.h"
 #include "platform/os/OsServices.h"
-#include "platform/forms/UtilityWindow.h"
+#include "platform/os/UtilityWindow.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtHandle.h"
 

@@ -1,10 +1,10 @@
-#include "platform/os/Resources.h"
+#include "platform/qt/Realisations.h"
 
 #include <QFile>
 
 #include "platform/core/Exceptions.h"
 
-std::string ReadResource(const std::string& path)
+std::string TQtResources::Read(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))

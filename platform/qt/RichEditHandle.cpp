@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/controls/RichEdit.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/RtfToTextDocument.h"
 

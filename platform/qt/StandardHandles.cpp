@@ -13,7 +13,7 @@
 #include "platform/controls/Memo.h"
 #include "platform/qt/ComboBoxStyle.h"
 #include "platform/qt/FrameLeaveWatch.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
 

@@ -1,4 +1,4 @@
-#include "platform/forms/Startup.h"
+#include "platform/qt/Realisations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,11 +9,9 @@
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
 #include "platform/graphics/TextRendering.h"
-#include "platform/qt/AccessibleBridge.h"
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/HandleFactory.h"
 #include "platform/qt/ToolkitEnd.h"
 
 void TrackToolkitFocus();
@@ -28,7 +26,7 @@ bool Set(const char* name)
 }
 } // namespace
 
-bool InitializeApplication(int& argc, char** argv, std::string& error)
+bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& error)
 {
     const bool chosen = Set("QT_QPA_PLATFORM");
     if (!chosen) {
@@ -57,7 +55,7 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     return true;
 }
 
-void FinalizeApplication()
+void TQtApplicationToolkit::Finalize()
 {
     ToolkitEnding();
     Application->DestroyComponents();

@@ -1,4 +1,4 @@
-#include "platform/graphics/TextRendering.h"
+#include "platform/qt/Realisations.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -24,20 +24,20 @@ QString ToQString(std::string_view text)
 
 } // namespace
 
-int MeasureTextWidth(const TFont& font, std::string_view text)
+int TQtTextRenderer::MeasureTextWidth(const TFont& font, std::string_view text)
 {
     return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
 }
 
-int MeasureTextHeight(const TFont& font)
+int TQtTextRenderer::MeasureTextHeight(const TFont& font)
 {
     // As the classic desktop measures a line: ascent and descent each rounded up.
     const QFontMetricsF metrics(ToQFont(font));
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
-void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
-                const TColor* background)
+void TQtTextRenderer::RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font,
+                                 std::string_view text, const TColor* background)
 {
     if (text.empty() || clip.IsEmpty())
         return;

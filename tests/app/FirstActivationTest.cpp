@@ -9,7 +9,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/RichEdit.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

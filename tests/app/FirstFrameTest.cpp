@@ -12,9 +12,9 @@
 
 #include "app/MainForm.h"
 #include "controls/board/BoardImage.h"
-#include "platform/os/TestServices.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtHandle.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

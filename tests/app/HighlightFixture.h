@@ -13,7 +13,7 @@
 #include "app/MainForm.h"
 #include "controls/board/PopupForm.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 class LoadedMainWindow : public testing::Test {
 protected:

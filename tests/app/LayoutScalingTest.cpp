@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/MainForm.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/layout/LayoutParser.h"
 #include "platform/layout/LayoutTree.h"
 #include "platform/layout/PreparedLayout.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Test entry point: one application object for the whole run, offscreen unless told otherwise.
 #include <gtest/gtest.h>
 
-#include "platform/os/TestEnvironment.h"
+#include "platform/testing/TestEnvironment.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/forms/Screen.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/controls/Memo.h"
 #include "platform/forms/Screen.h"
 #include "platform/controls/StatusBar.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "driver/KorDrv.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 // A bare main window carrying a supporter with this card's stored settings.
 class SupporterTest : public testing::Test {

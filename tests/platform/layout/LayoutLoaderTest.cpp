@@ -11,7 +11,7 @@
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/layout/PreparedLayout.h"
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/os/TestServices.h"
+#include "platform/testing/TestServices.h"
 
 #include <limits>
 
-#include "platform/forms/UtilityWindow.h"
+#include "platform/os/UtilityWindow.h"
 
 bool TFakeTimers::SetTimer(HWND window, unsigned id, unsigned milliseconds)
 {

@@ -1,13 +1,12 @@
-#include "platform/os/TestEnvironment.h"
+#include "platform/testing/TestEnvironment.h"
 
 #include <QApplication>
 #include <cstdlib>
 
 #include "platform/forms/Application.h"
-#include "platform/os/TestServices.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/AccessibleBridge.h"
-#include "platform/qt/HandleFactory.h"
+#include "platform/qt/Realisations.h"
+#include "platform/testing/TestServices.h"
 
 void TrackToolkitFocus();
 
@@ -19,6 +18,7 @@ void StartTestApplication(int& argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallQtBackend();
     gTestApplication = new QApplication(argc, argv);
     SetWindowSystemFeedback(false);
     InstallFontMapping();

@@ -1,4 +1,4 @@
-#include "platform/forms/UtilityWindow.h"
+#include "platform/os/UtilityWindow.h"
 
 #include <map>
 

@@ -1,39 +1,38 @@
 // The running copy's side of the single-instance check: a local socket that later starts reach.
 // Each connection is one request to come to the front; nothing is read from it, and one byte
 // answers it, so that a later start can tell a running copy from a stopped one.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 
+#include "platform/os/EventLoop.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/SingleInstance.h"
-#include "platform/qt/ToolkitEnd.h"
 
-// The notifier belongs to the application object, so it goes with the toolkit whichever of the
-// two ends first.
+// The event loop's watch and timer go with the toolkit's application whichever of the two ends first.
 struct TSingleInstance::TListener {
+    using TClock = std::chrono::steady_clock;
+
     int Socket = -1;
     std::string Path;
-    QPointer<QSocketNotifier> Notifier;
-    QPointer<QTimer> Later;
-    QElapsedTimer LastRaise;
+    std::unique_ptr<IReadWatch> Watch;
+    std::unique_ptr<ILoopTimer> Later;
+    std::optional<TClock::time_point> LastRaise;
     std::function<void()> OnRequest;
     int CleanupKey = 0;
 
     ~TListener()
     {
-        delete Notifier.data();
-        delete Later.data();
-        ForgetDisplayLossCleanup(CleanupKey);
+        Watch.reset();
+        Later.reset();
+        if (IEventLoop* loop = InstalledEventLoop())
+            loop->ForgetDisplayLossCleanup(CleanupKey);
         if (Socket >= 0) {
             ::close(Socket);
             ::unlink(Path.c_str());
@@ -62,18 +61,20 @@ struct TSingleInstance::TListener {
     // is served once at its end.
     void Request()
     {
-        if (!OnRequest || Later.isNull() || Later->isActive())
+        if (!OnRequest || !Later || Later->Pending())
             return;
-        const qint64 since = LastRaise.isValid() ? LastRaise.elapsed() : TSingleInstance::RaiseInterval;
+        const long long since =
+            LastRaise ? std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - *LastRaise).count()
+                      : TSingleInstance::RaiseInterval;
         if (since >= TSingleInstance::RaiseInterval)
             Raise();
         else
-            Later->start(static_cast<int>(TSingleInstance::RaiseInterval - since));
+            Later->Start(static_cast<int>(TSingleInstance::RaiseInterval - since));
     }
 
     void Raise()
     {
-        LastRaise.start();
+        LastRaise = TClock::now();
         OnRequest();
     }
 };
@@ -105,14 +106,12 @@ bool TSingleInstance::Listen(std::function<void()> onRequest, std::string& error
         error = listener->Path + ": " + std::strerror(errno);
         return false;
     }
-    listener->Notifier = new QSocketNotifier(qintptr(listener->Socket), QSocketNotifier::Read, QCoreApplication::instance());
-    listener->Later = new QTimer(QCoreApplication::instance());
-    listener->Later->setSingleShot(true);
+    IEventLoop& loop = EventLoop();
     TListener* raw = listener.get();
-    QObject::connect(listener->Notifier.data(), &QSocketNotifier::activated, listener->Notifier.data(), [raw] { raw->Accept(); });
-    QObject::connect(listener->Later.data(), &QTimer::timeout, listener->Later.data(), [raw] { raw->Raise(); });
+    listener->Watch = loop.WatchReadable(listener->Socket, [raw] { raw->Accept(); });
+    listener->Later = loop.CreateTimer([raw] { raw->Raise(); });
     // A display that goes away ends the program without the destructors: the name goes then too.
-    listener->CleanupKey = AtDisplayLoss([path = listener->Path] { ::unlink(path.c_str()); });
+    listener->CleanupKey = loop.AtDisplayLoss([path = listener->Path] { ::unlink(path.c_str()); });
     FListener = std::move(listener);
     return true;
 }

@@ -1,0 +1,13 @@
+#include "platform/forms/Startup.h"
+
+#include "platform/forms/ApplicationToolkit.h"
+
+bool InitializeApplication(int& argc, char** argv, std::string& error)
+{
+    return ApplicationToolkit().Initialize(argc, argv, error);
+}
+
+void FinalizeApplication()
+{
+    ApplicationToolkit().Finalize();
+}

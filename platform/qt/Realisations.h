@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/controls/Accessibility.h"
+#include "platform/controls/WidgetHandle.h"
+#include "platform/forms/ApplicationToolkit.h"
+#include "platform/graphics/TextRendering.h"
+#include "platform/os/EventLoop.h"
+#include "platform/os/OsServices.h"
+#include "platform/os/Resources.h"
+#include "platform/qt/QtBackend.h"
+
+class TControl;
+class TWinControl;
+class TForm;
+class TComboBox;
+class TButton;
+class TMemo;
+class TRichEdit;
+
+// What Qt realises of the model's interfaces; QtBackend.cpp installs them. Declared without Qt
+// types, each defined in the file named beside it.
+
+// TextRendering.cpp
+class TQtTextRenderer : public ITextRenderer {
+public:
+    int MeasureTextWidth(const TFont& font, std::string_view text) override;
+    int MeasureTextHeight(const TFont& font) override;
+    void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
+                    const TColor* background) override;
+};
+
+// Resources.cpp
+class TQtResources : public IResourceReader {
+public:
+    std::string Read(const std::string& path) override;
+};
+
+// EventLoop.cpp
+class TQtEventLoop : public IEventLoop {
+public:
+    int Exec() override;
+    void Exit(int code) override;
+    void ProcessEvents() override;
+    std::unique_ptr<IReadWatch> WatchReadable(int fd, std::function<void()> onReadable) override;
+    std::unique_ptr<ILoopTimer> CreateTimer(std::function<void()> onTimeout) override;
+    int AtDisplayLoss(std::function<void()> cleanup) override;
+    void ForgetDisplayLossCleanup(int key) override;
+};
+
+// Startup.cpp (Initialize, Finalize) and ApplicationIdentity.cpp (SetIdentity, BringToFront)
+class TQtApplicationToolkit : public IApplicationToolkit {
+public:
+    bool Initialize(int& argc, char** argv, std::string& error) override;
+    void Finalize() override;
+    void SetIdentity(const TApplicationIdentity& identity) override;
+    void BringToFront(TForm* form) override;
+};
+
+// The widget handles: ControlWidget.cpp, FormWindow.cpp, StandardHandles.cpp, RichEditHandle.cpp.
+std::unique_ptr<TWidgetHandle> CreateControlHandle(TWinControl* control);
+std::unique_ptr<TWidgetHandle> CreateFormHandle(TForm* form);
+std::unique_ptr<TWidgetHandle> CreateComboBoxHandle(TComboBox* control);
+std::unique_ptr<TWidgetHandle> CreateButtonHandle(TButton* control);
+std::unique_ptr<TWidgetHandle> CreateMemoHandle(TMemo* control);
+std::unique_ptr<TWidgetHandle> CreateRichEditHandle(TRichEdit* control);
+
+// Accessible.cpp. Installs the factory that describes the program's windows and windowless
+// controls; nothing is built until an assistive technology (or a test) asks for an interface.
+void InstallAccessibility();
+// Raises Qt's accessibility event for a change of the control; does nothing while no assistive
+// technology listens.
+void AccessibleChanged(const TControl* control, TAccessibleChange change);
+
+// QtServices.cpp: the OS services, installed by start-up once the application exists.
+TOsServices QtOsServices();
