@@ -29,12 +29,8 @@ set -e
 [ "$(wc -l <<<"$message")" -eq 1 ] && grep -q ':987' <<<"$message" \
     || fail "a dead display did not give one line naming it: $message"
 
-"$program" &
-app=$!
-trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
-window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
-help=$(find_shown 10 --name '^Instructions for Settings utility$') \
-    || fail "the help window did not open by itself"
+trap 'kill ${app:-} 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
+start_guide
 sleep 0.5
 import -window root "$out/desktop-$look-start.png"
 

@@ -6,12 +6,8 @@ program=$1
 out=$2
 . "$(dirname "$0")/session.sh"
 
-"$program" &
-app=$!
-window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
 # The help window opens by itself shortly after start.
-help=$(find_shown 10 --name '^Instructions for Settings utility$') \
-    || fail "the help window did not open by itself"
+start_guide
 sleep 0.5
 import -window root "$out/e2e-start.png"
 

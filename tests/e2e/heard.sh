@@ -69,11 +69,7 @@ expect_released() { # setting message
 }
 
 : >"$out/steps.txt"
-"$program" &
-app=$!
-find_shown 20 --name '^Setup$' >/dev/null || fail "the main window did not appear"
-find_shown 10 --name '^Instructions for Settings utility$' >/dev/null \
-    || fail "the help window did not open by itself"
+start_guide
 wait_active "Instructions for Settings utility" "the help window did not take the focus"
 sleep 0.5
 # Escape is Start: the tour opens Baud Multiplier; Escape there is Done.

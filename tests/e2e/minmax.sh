@@ -11,12 +11,8 @@ export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-"$program" &
-app=$!
-trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
-window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
-help=$(find_shown 10 --name '^Instructions for Settings utility$') \
-    || fail "the help window did not open by itself"
+trap 'kill ${app:-} 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
+start_guide
 sleep 0.5
 close_window "$help" '^Instructions for Settings utility$'
 sleep 0.3

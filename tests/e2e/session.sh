@@ -87,3 +87,13 @@ geometry() { # window
     W=$(awk '/Width:/ {print $2}' <<<"$info")
     H=$(awk '/Height:/ {print $2}' <<<"$info")
 }
+
+# Starts $program as a person does and waits for its main window and for the help window that opens
+# by itself; sets app, window and help. Windows are matched by this process and name together.
+start_guide() { # [seconds]
+    "$program" &
+    app=$!
+    window=$(find_shown "${1:-20}" --all --pid "$app" --name '^Setup$') || fail "the main window did not appear"
+    help=$(find_shown "${1:-20}" --all --pid "$app" --name '^Instructions for Settings utility$') \
+        || fail "the help window did not open by itself"
+}

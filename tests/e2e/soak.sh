@@ -14,11 +14,7 @@ limit=${SOAK_LIMIT_KB:-2048}
 RANDOM=${SOAK_SEED:-11}
 . "$(dirname "$0")/session.sh"
 
-"$program" &
-app=$!
-window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
-help=$(find_shown 10 --name '^Instructions for Settings utility$') \
-    || fail "the help window did not open by itself"
+start_guide
 # A person reads the help and closes it through the window manager: while it is open the guide
 # waits for it.
 xdotool windowactivate --sync "$help" key alt+F4

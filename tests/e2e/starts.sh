@@ -23,11 +23,7 @@ trap 'kill ${load[*]} ${app:-} 2>/dev/null || true; kill $xvfb 2>/dev/null || tr
 
 first=
 for start in 1 2 3; do
-    "$program" &
-    app=$!
-    window=$(find_shown 30 --name '^Setup$') || fail "start $start: no main window"
-    help=$(find_shown 20 --name '^Instructions for Settings utility$') \
-        || fail "start $start: the help window did not open"
+    start_guide 30
     sleep 0.5
     close_window "$help" '^Instructions for Settings utility$'
     sleep 0.5
