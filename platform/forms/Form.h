@@ -63,6 +63,7 @@ public:
     // The frame around the client area: the window manager's real one once reported, until then the
     // one described for the border style. The menu bar's height likewise.
     TFrameExtents Frame() const { return FFrameKnown ? FFrame : DescribedFrame(FBorderStyle); }
+    bool FrameKnown() const { return FFrameKnown; }
     int MenuBarHeight() const { return FMenuBarHeight; }
     // The realisation reports the real frame and menu bar: the client area keeps its size, the outer
     // size (and the size constraints, which are outer sizes) follow.

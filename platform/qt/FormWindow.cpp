@@ -154,9 +154,18 @@ void TFormWindow::SyncGeometry()
     const bool systemPlaces = gFeedback && !FSystemPlaced && !Secondary()
                               && (position == poDefault || position == poDefaultPosOnly);
     if (!(gFeedback && isMaximized())) {
-        if (!systemPlaces)
+        if (systemPlaces) {
+            resize(w, h);
+        } else if (gFeedback && FForm->FrameKnown()) {
+            // Once the frame is known the client area is placed itself: window managers differ in
+            // whether a window shown again keeps the frame's or the client's corner at a frame
+            // position, never for a client position.
+            const TFrameExtents frame = FForm->Frame();
+            setGeometry(FForm->Left() + frame.Left, FForm->Top() + frame.Top, w, h);
+        } else {
             move(FForm->Left(), FForm->Top());
-        resize(w, h);
+            resize(w, h);
+        }
     }
     LayoutChildren();
     FSyncing = false;
@@ -401,10 +410,15 @@ public:
         // Hidden while the window manager had it minimised: shown normally.
         if (w->isMinimized() && !w->isVisible())
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible())
+        if (gFeedback && FForm->WindowState() == wsMaximized && !w->isVisible()) {
             w->showMaximized();
-        else
-            w->show();
+            return;
+        }
+        // A window shown again is mapped where the model has it, by its client area once the
+        // frame is known.
+        if (!w->isVisible())
+            w->SyncGeometry();
+        w->show();
     }
     void SyncText() override
     {
