@@ -156,7 +156,7 @@ void TFormWindow::SyncGeometry()
     if (!(gFeedback && isMaximized())) {
         if (systemPlaces) {
             resize(w, h);
-        } else if (gFeedback && FForm->FrameKnown()) {
+        } else if (gFeedback && FForm->FrameKnown() && FForm->Frame() != TFrameExtents{}) {
             // Once the frame is known the client area is placed itself: window managers differ in
             // whether a window shown again keeps the frame's or the client's corner at a frame
             // position, never for a client position.
@@ -186,7 +186,8 @@ void TFormWindow::AttachToMainWindow()
 
 void TFormWindow::ReportFrame()
 {
-    if (!gFeedback || !isVisible() || isMinimized())
+    // While a refused maximise is undone the window manager reports the maximised window's frame.
+    if (!gFeedback || !isVisible() || isMinimized() || FRestoring)
         return;
     const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
     const QRect outer = frameGeometry(), inner = geometry();
@@ -358,7 +359,12 @@ void TFormWindow::resizeEvent(QResizeEvent* event)
 
 void TFormWindow::TakeWindowGeometry()
 {
-    if (!isVisible() || FRestoring || (isMaximized() && ToolWindow()))
+    // Where a minimised window is said to be is not a place the user chose; nor is where a window
+    // the model placed passes while the window manager frames it (openbox builds the frame at the
+    // screen's corner first), which ends before the window is exposed.
+    if (!isVisible() || isMinimized() || FRestoring || (isMaximized() && ToolWindow()))
+        return;
+    if (Secondary() && (windowHandle() == nullptr || !windowHandle()->isExposed()))
         return;
     // Until the window manager has placed it, the model's position is only a default.
     FSystemPlaced = true;
