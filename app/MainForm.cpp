@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "platform/graphics/JPEGImage.h"
+#include "platform/graphics/Picture.h"
 #include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/layout/PreparedLayout.h"
@@ -20,6 +22,15 @@ const TNotifyHandler<TMainForm> kHandlers[] = {
     {"TerminPanelEnter", &TMainForm::TerminPanelEnter},
     {"FormActivate", &TMainForm::FormActivate},
 };
+
+// The same card photographed at twice the resolution, for screens at a device scale above 1.
+std::unique_ptr<TGraphic> DoublePhotograph()
+{
+    const std::string bytes = ReadResource(":/photo/card@2x.jpg");
+    auto image = std::make_unique<TJPEGImage>();
+    image->LoadFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return image;
+}
 
 } // namespace
 
@@ -92,6 +103,8 @@ void TMainForm::BindFields()
     Bind(this, TermHighlightD1, "TermHighlightD1");
     Bind(this, TermHighlightD2, "TermHighlightD2");
     Bind(this, SetSup, "SetSup");
+    // The stored layout holds the photograph at 1x; the 2x one is decoded only where it is shown.
+    BoardImage1->Picture()->SetDoubleResolution(DoublePhotograph);
     AddDesktopKeys();
 }
 
