@@ -21,16 +21,16 @@ void DrawFocusRing(TCanvas& canvas, const TRect& r)
         for (int y = t; y <= b; ++y)
             for (int x = l; x <= rr; ++x) {
                 const int top = y - t, right = rr - x, bottom = b - y, left = x - l;
-                const int depth = std::min({top, right, bottom, left});
-                if (depth >= unit)
+                if (std::min({top, right, bottom, left}) >= unit)
                     continue;
-                // Where along the line, clockwise from the top-left corner, the pixel lies.
+                // Where along the line, clockwise from the top-left corner, the pixel lies; a corner
+                // belongs to the side the walk reaches it on first (top, right, bottom, left).
                 int along;
-                if (top == depth)
+                if (top < unit)
                     along = left;
-                else if (right == depth)
+                else if (right < unit)
                     along = across + top;
-                else if (bottom == depth)
+                else if (bottom < unit)
                     along = across + down + right;
                 else
                     along = 2 * across + down + bottom;
