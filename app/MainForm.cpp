@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 
-#include "platform/graphics/JPEGImage.h"
+#include "app/DoublePhotograph.h"
 #include "platform/graphics/Picture.h"
 #include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
@@ -22,15 +22,6 @@ const TNotifyHandler<TMainForm> kHandlers[] = {
     {"TerminPanelEnter", &TMainForm::TerminPanelEnter},
     {"FormActivate", &TMainForm::FormActivate},
 };
-
-// The same card photographed at twice the resolution, for screens at a device scale above 1.
-std::unique_ptr<TGraphic> DoublePhotograph()
-{
-    const std::string bytes = ReadResource(":/photo/card@2x.jpg");
-    auto image = std::make_unique<TJPEGImage>();
-    image->LoadFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return image;
-}
 
 } // namespace
 

@@ -56,6 +56,7 @@ public:
     void Finalize() override;
     void SetIdentity(const TApplicationIdentity& identity) override;
     void BringToFront(TForm* form) override;
+    double PrimaryDeviceScale() const override;
 };
 
 // The widget handles: ControlWidget.cpp, FormWindow.cpp, StandardHandles.cpp, RichEditHandle.cpp.
