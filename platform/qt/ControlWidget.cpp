@@ -107,7 +107,11 @@ void TControlWidget::paintEvent(QPaintEvent*)
 bool TControlWidget::event(QEvent* event)
 {
     // Moved to a screen of another device pixel ratio: painted again at the new one.
-    if (event->type() == QEvent::ScreenChangeInternal) {
+    bool changed = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    changed = changed || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (changed) {
         Guarded([&] { FControl->SetDeviceScale(devicePixelRatioF()); });
         update();
     }
