@@ -11,3 +11,8 @@ void FinalizeApplication()
 {
     ApplicationToolkit().Finalize();
 }
+
+double PrimaryDeviceScale()
+{
+    return ApplicationToolkit().PrimaryDeviceScale();
+}

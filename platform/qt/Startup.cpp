@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <cstdlib>
 #include <memory>
 
@@ -60,4 +61,10 @@ void TQtApplicationToolkit::Finalize()
     ToolkitEnding();
     Application->DestroyComponents();
     gApp.reset();
+}
+
+double TQtApplicationToolkit::PrimaryDeviceScale() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
