@@ -93,6 +93,7 @@ void TMainForm::BindFields()
     Bind(this, TermHighlightD2, "TermHighlightD2");
     Bind(this, SetSup, "SetSup");
     AddDesktopKeys();
+    AddSheetCommands();
 }
 
 std::any TMainForm::MethodAddress(const std::string& name)

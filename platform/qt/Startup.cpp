@@ -55,6 +55,13 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
     return true;
 }
 
+bool TQtApplicationToolkit::InitializeWithoutDisplay(int& argc, char** argv, std::string& error)
+{
+    // Qt's offscreen platform has fonts and paints, and needs no window system.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return Initialize(argc, argv, error);
+}
+
 void TQtApplicationToolkit::Finalize()
 {
     ToolkitEnding();
