@@ -2,6 +2,7 @@
 
 #include "controls/jumpers/RadioPanel.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceScale.h"
 
 TJumperBase::TJumperBase(TComponent* owner)
     : TGraphicControl(owner),
@@ -83,22 +84,35 @@ void TJumperBase::Prepare()
     FPainted = true;
 }
 
-void TJumperBase::Paint()
+// The figures are functions of the frame: at device scale k they are the rules applied to a frame of
+// round(k * Wf) x round(k * Hf) device pixels, never a 1x picture enlarged.
+void TJumperBase::RenderPicture(TBitmap& frame, TBitmap& output, int width, int height, double scale) const
 {
     const bool vertical = IsVerticalAxis(FOrientation);
-    const int wf = vertical ? FPictureHeight : FPictureWidth;
-    const int hf = vertical ? FPictureWidth : FPictureHeight;
-    FFrameBitmap->SetSize(std::max(0, wf), std::max(0, hf));
-    TCanvas& frame = FFrameBitmap->Canvas();
-    frame.Pen().Style = psSolid;
-    frame.Pen().Width = 1;
+    const int wf = ToDevice(std::max(0, vertical ? height : width), scale);
+    const int hf = ToDevice(std::max(0, vertical ? width : height), scale);
+    frame.SetSize(wf, hf);
+    TCanvas& canvas = frame.Canvas();
+    canvas.Pen().Style = psSolid;
+    canvas.Pen().Width = 1;
     const TColor background = BackgroundColor();
-    frame.Pen().Color = background;
-    frame.Brush().Style = bsSolid;
-    frame.Brush().Color = background;
-    frame.Rectangle(0, 0, wf, hf);
-    DrawFigures(frame, wf, hf);
-    TurnFrame(*FFrameBitmap, *FOutputBitmap, FOrientation);
+    canvas.Pen().Color = background;
+    canvas.Brush().Style = bsSolid;
+    canvas.Brush().Color = background;
+    canvas.Rectangle(0, 0, wf, hf);
+    DrawFigures(canvas, wf, hf);
+    TurnFrame(frame, output, FOrientation);
+}
+
+void TJumperBase::DrawPicture(TBitmap& picture, double scale) const
+{
+    TBitmap frame;
+    RenderPicture(frame, picture, Width(), Height(), scale);
+}
+
+void TJumperBase::Paint()
+{
+    RenderPicture(*FFrameBitmap, *FOutputBitmap, FPictureWidth, FPictureHeight, 1.0);
     const int w = std::min(Width(), FOutputBitmap->Width());
     const int h = std::min(Height(), FOutputBitmap->Height());
     Canvas()->CopyRect(Rect(0, 0, w, h), FOutputBitmap->Canvas(), Rect(0, 0, w, h));

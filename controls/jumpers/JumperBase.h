@@ -35,6 +35,12 @@ public:
     void Prepare() override;
     void Paint() override;
 
+    // The picture as a surface at device scale `scale` (device pixels per logical pixel) shows it: the
+    // figures drawn by their rules on a landscape frame of round(scale * Wf) x round(scale * Hf) device
+    // pixels and turned into the orientation, so that `picture` becomes round(scale * Width) x
+    // round(scale * Height). The control is left as it is (size, pending turn, state, paint requests).
+    void DrawPicture(TBitmap& picture, double scale) const;
+
     // Tab reaches a jumper inside its panel; Enter or Space is a click.
     bool KeyFocusable() const override { return Visible() && Enabled(); }
     // Named by its label and its state ("LDxO jumper, closed"), which it speaks when it changes.
@@ -50,7 +56,10 @@ protected:
     // The background: the parent's Color on a radio panel, the button face elsewhere.
     TColor BackgroundColor() const;
     // Draws the jumper's figures into the frame canvas of size wf x hf (background already drawn).
-    virtual void DrawFigures(TCanvas& frame, int wf, int hf) = 0;
+    virtual void DrawFigures(TCanvas& frame, int wf, int hf) const = 0;
+    // Draws the picture of a control `width` x `height` logical pixels at device scale `scale`: the
+    // frame into `frame`, turned into `output`.
+    void RenderPicture(TBitmap& frame, TBitmap& output, int width, int height, double scale) const;
 
     std::unique_ptr<TBitmap> FFrameBitmap;
     std::unique_ptr<TBitmap> FOutputBitmap;

@@ -27,7 +27,7 @@ void TThreeJumper::SetAllowOpen(bool v)
     Invalidate();
 }
 
-void TThreeJumper::DrawFigures(TCanvas& frame, int wf, int hf)
+void TThreeJumper::DrawFigures(TCanvas& frame, int wf, int hf) const
 {
     const int a = RoundHalfEven((wf - 2) / 4.5);
     const int cx = a + 1;

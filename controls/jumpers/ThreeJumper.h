@@ -19,7 +19,7 @@ protected:
     // Where the shunt sits as the drawing shows it, turned ("shunt on upper pair").
     std::string StateText() const override;
     bool Shunted() const override { return FJumperState != jsOpen; }
-    void DrawFigures(TCanvas& frame, int wf, int hf) override;
+    void DrawFigures(TCanvas& frame, int wf, int hf) const override;
 
 private:
     TJumperState FJumperState = jsOpen;

@@ -18,7 +18,7 @@ void TTwoJumper::SetClosed(bool v)
     StateChanged();
 }
 
-void TTwoJumper::DrawFigures(TCanvas& frame, int wf, int hf)
+void TTwoJumper::DrawFigures(TCanvas& frame, int wf, int hf) const
 {
     frame.Pen().Style = psSolid;
     frame.Brush().Style = bsSolid;

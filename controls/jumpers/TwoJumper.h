@@ -16,7 +16,7 @@ public:
 protected:
     std::string StateText() const override { return FClosed ? "closed" : "open"; }
     bool Shunted() const override { return FClosed; }
-    void DrawFigures(TCanvas& frame, int wf, int hf) override;
+    void DrawFigures(TCanvas& frame, int wf, int hf) const override;
 
 private:
     bool FClosed = false;
