@@ -3,7 +3,6 @@
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/jumpers/ThreeJumper.h"
 #include "controls/jumpers/TwoJumper.h"
-#include "controls/sheet/JumperPicture.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/forms/Menus.h"
 
@@ -76,7 +75,9 @@ std::vector<TSheetOption> OptionStates(TRadioPanel& panel, TComboBox& list, doub
         for (size_t j : shown) {
             TJumperBase& jumper = *jumpers[j];
             SetStateOf(jumper, states[i][j]);
-            option.Jumpers.push_back({LabelOf(jumper), jumper.Width(), jumper.Height(), JumperPicture(jumper, scale)});
+            TSheetJumper drawing{LabelOf(jumper), jumper.Width(), jumper.Height(), {}};
+            jumper.DrawPicture(drawing.Picture, scale);
+            option.Jumpers.push_back(std::move(drawing));
         }
         options.push_back(std::move(option));
     }
