@@ -20,7 +20,8 @@ public:
     // The paper of the user's locale: Letter where the measures are US customary, A4 elsewhere.
     virtual TPaperSize LocalePaper() = 0;
     // Writes the document as a PDF file. The file appears whole or not at all (it is written beside
-    // its place and then renamed); false with the reason, in one line, when it cannot be written.
+    // its place and then renamed); false with the reason, in one line, when it cannot be written. A
+    // path that names something other than a file (a folder, a device, a pipe) is refused.
     virtual bool WritePdf(const std::string& path, const std::string& title, TPaperSize paper,
                           const TSheetPaint& paint, std::string& error) = 0;
     // The desktop's print dialog with a preview of the document, over the window.

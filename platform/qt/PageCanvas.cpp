@@ -90,7 +90,8 @@ void TQtPageCanvas::Picture(const TPageRect& place, const TBitmap& picture, TPic
     // The PDF engine lays the brush's opacity over a picture too; a picture is always opaque.
     FPainter.setPen(Qt::NoPen);
     FPainter.setBrush(Qt::NoBrush);
-    FPainter.drawImage(Device(place), WrapBitmap(picture));
+    // A copy: a print preview keeps the pictures it is given and draws them after the sheet is gone.
+    FPainter.drawImage(Device(place), WrapBitmap(picture).copy());
 }
 
 void TQtPageCanvas::SetPenAndBrush(TColor pen, double penWidth, TColor fill, double fillOpacity)

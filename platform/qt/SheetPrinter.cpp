@@ -2,6 +2,7 @@
 // dialog, and the paper of the locale.
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -47,6 +48,13 @@ TPaperSize TQtSheetPrinter::LocalePaper()
 bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title, TPaperSize paper,
                                const TSheetPaint& paint, std::string& error)
 {
+    // Only a file is replaced: renaming over a device or a pipe (/dev/null, a script's fifo) would
+    // put a regular file in its place.
+    const QFileInfo target(QString::fromStdString(path));
+    if (target.exists() && !target.isFile()) {
+        error = target.isDir() ? "it is a folder" : "it is not a regular file";
+        return false;
+    }
     // Written beside its place and renamed when whole, so no half-written file is ever left.
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
