@@ -3,18 +3,21 @@
 # text of the stored layout, the photograph and the jumpers as each option sets them; a path that
 # cannot be written is one line and status 1 with nothing left behind; and File > Print (Ctrl+P)
 # opens the print preview over the guide under a window manager.
-# usage: sheet.sh <setup-guide binary> <layout file> <output dir>
+# usage: sheet.sh <setup-guide binary> <layout file> <output dir> [preview]
+# With "preview" only the print preview is checked (E2E_WM names the window manager).
 set -euo pipefail
 program=$1
 layout=$2
 out=$3
+only=${4:-}
 here=$(dirname "$0")
 rm -rf "$out"
 mkdir -p "$out"
 fail() { echo "sheet: $*"; exit 1; }
 contains() { grep -qF -- "$2" <<<"$1"; }
 
-(
+[ "$only" = preview ] || (
+
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR=$out/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -97,6 +100,8 @@ for _ in $(seq 10); do
 done
 xdotool key --clearmodifiers ctrl+p
 preview=$(find_shown 20 --name '^Print VELUM-4 settings$') || fail "Ctrl+P did not open the print preview"
+xprop -id "$preview" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" \
+    || fail "the preview is not transient for the main window: $(xprop -id "$preview" WM_TRANSIENT_FOR)"
 sleep 1.5
 import -window root "$out/sheet-preview.png"
 xdotool windowactivate --sync "$preview" 2>/dev/null || true
