@@ -1,7 +1,6 @@
 #include "platform/qt/PageCanvas.h"
 
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/qt/BitmapImage.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "platform/graphics/PageCanvas.h"
