@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/DoublePhotograph.h"
+#include "platform/graphics/Picture.h"
 #include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/layout/PreparedLayout.h"
@@ -92,6 +94,8 @@ void TMainForm::BindFields()
     Bind(this, TermHighlightD1, "TermHighlightD1");
     Bind(this, TermHighlightD2, "TermHighlightD2");
     Bind(this, SetSup, "SetSup");
+    // The stored layout holds the photograph at 1x; the 2x one is decoded only where it is shown.
+    BoardImage1->Picture()->SetDoubleResolution(DoublePhotograph);
     AddDesktopKeys();
     AddSheetCommands();
 }

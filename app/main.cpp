@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DoublePhotograph.h"
 #include "app/GuideIdentity.h"
 #include "app/GuideSheet.h"
 #include "app/MainForm.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "setup-guide: %s\n", error.c_str());
         return 1;
     }
+    // On a screen above 1x the photograph at 2x is decoded beside the window's making.
+    if (PrimaryDeviceScale() > 1.0)
+        PrepareDoublePhotograph();
     Application->Title = "Setup";
     SetApplicationIdentity(GuideIdentity());
     try {

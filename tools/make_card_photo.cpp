@@ -2,9 +2,10 @@
 // We have no real photograph, so this paints one: solder mask, traces, chips, connector and the
 // nine jumper headers placed exactly under the highlight circles of the main window's layout.
 //
-//   make-card-photo [--layout <lay>] <out.jpg>  the 600 x 451 progressive JPEG (4:2:0, 150 dpi),
-//                                  headers under the circles of the layout (app/layout/MainForm.lay.in
-//                                  of this source tree unless another is given)
+//   make-card-photo [--layout <lay>] [--double] <out.jpg>  the 600 x 451 progressive JPEG (4:2:0,
+//                                  150 dpi), headers under the circles of the layout
+//                                  (app/layout/MainForm.lay.in of this source tree unless another is
+//                                  given); with --double the same card at 1200 x 902 (300 dpi)
 //   make-card-photo --icon <out.png> [size]  the program icon, 256 x 256 unless a size is given
 //
 // The icons in assets/icons/ are these pixels, recompressed for the repository and the package:
@@ -88,7 +89,12 @@ float grain(float x, float y, int seed) { return hash(int(std::floor(x)), int(st
 
 class Canvas {
 public:
-    Canvas(int w, int h, int ss) : w_(w), h_(h), ss_(ss), px_(size_t(w * ss) * size_t(h * ss) * 4, 0.0f) {}
+    // A scene w x h units large, ss subsamples to a unit each way, resolved to `scale` pixels a unit
+    // (ss a multiple of scale): the same subsamples give the picture at 1x and at 2x.
+    Canvas(int w, int h, int ss, int scale = 1)
+        : w_(w), h_(h), ss_(ss), scale_(scale), px_(size_t(w * ss) * size_t(h * ss) * 4, 0.0f)
+    {
+    }
 
     int width() const { return w_; }
     int height() const { return h_; }
@@ -121,25 +127,27 @@ public:
         });
     }
 
-    // Box-filters the subsamples down to output pixels, straight (not premultiplied) RGBA.
+    // Box-filters the subsamples down to output pixels (w * scale x h * scale), straight (not
+    // premultiplied) RGBA.
     std::vector<float> resolve() const
     {
-        std::vector<float> out(size_t(w_) * h_ * 4, 0.0f);
+        const int ow = w_ * scale_, oh = h_ * scale_, b = ss_ / scale_;
+        std::vector<float> out(size_t(ow) * oh * 4, 0.0f);
         const int sw = w_ * ss_;
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
+        for (int y = 0; y < oh; ++y)
+            for (int x = 0; x < ow; ++x) {
                 float acc[4] = {0, 0, 0, 0};
-                for (int j = 0; j < ss_; ++j)
-                    for (int i = 0; i < ss_; ++i) {
-                        const float *p = &px_[(size_t(y * ss_ + j) * sw + (x * ss_ + i)) * 4];
+                for (int j = 0; j < b; ++j)
+                    for (int i = 0; i < b; ++i) {
+                        const float *p = &px_[(size_t(y * b + j) * sw + (x * b + i)) * 4];
                         for (int k = 0; k < 3; ++k)
                             acc[k] += p[k] * p[3];
                         acc[3] += p[3];
                     }
-                float *o = &out[(size_t(y) * w_ + x) * 4];
+                float *o = &out[(size_t(y) * ow + x) * 4];
                 for (int k = 0; k < 3; ++k)
                     o[k] = acc[3] > 0 ? acc[k] / acc[3] : 0;
-                o[3] = acc[3] / float(ss_ * ss_);
+                o[3] = acc[3] / float(b * b);
             }
         return out;
     }
@@ -166,7 +174,7 @@ private:
         p[3] = outA;
     }
 
-    int w_, h_, ss_;
+    int w_, h_, ss_, scale_;
     std::vector<float> px_;
 };
 
@@ -880,7 +888,8 @@ void soften(std::vector<float> &img, int w, int h)
 
 // Studio light from the upper left, a broad reflection on the lacquer, a warm white balance
 // and lens vignetting.
-void light(std::vector<float> &img, int w, int h)
+// The light is laid over the scene: at `scale` pixels a unit it falls as at 1x.
+void light(std::vector<float> &img, int w, int h, int scale)
 {
     const float balance[3] = {1.03f, 1.0f, 0.95f};
     for (int y = 0; y < h; ++y)
@@ -888,7 +897,7 @@ void light(std::vector<float> &img, int w, int h)
             const float nx = x / float(w) - 0.5f, ny = y / float(h) - 0.5f;
             const float vignette = 1 - 0.34f * (nx * nx + ny * ny) * 2;
             const float gradient = 1.1f - 0.22f * (x / float(w) * 0.6f + y / float(h) * 0.4f);
-            const float sx = (x - 220) / 260.0f, sy = (y - 120) / 150.0f;
+            const float sx = (float(x) / float(scale) - 220) / 260.0f, sy = (float(y) / float(scale) - 120) / 150.0f;
             const float sheen = 0.04f * std::exp(-(sx * sx + sy * sy));
             float *p = &img[(size_t(y) * w + x) * 4];
             for (int k = 0; k < 3; ++k)
@@ -900,7 +909,7 @@ void light(std::vector<float> &img, int w, int h)
         }
 }
 
-bool writeJpeg(const char *path, const std::vector<float> &img, int w, int h)
+bool writeJpeg(const char *path, const std::vector<float> &img, int w, int h, int dpi)
 {
     FILE *f = std::fopen(path, "wb");
     if (!f) {
@@ -929,8 +938,8 @@ bool writeJpeg(const char *path, const std::vector<float> &img, int w, int h)
     cinfo.JFIF_major_version = 1;
     cinfo.JFIF_minor_version = 1;
     cinfo.density_unit = 1;
-    cinfo.X_density = 150;
-    cinfo.Y_density = 150;
+    cinfo.X_density = UINT16(dpi);
+    cinfo.Y_density = UINT16(dpi);
     jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(size_t(w) * 3);
@@ -1075,7 +1084,7 @@ bool writePng(const char *path, const std::vector<float> &img, int w, int h)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: make-card-photo [--layout <MainForm.lay.in>] <out.jpg>\n"
+    std::fprintf(stderr, "usage: make-card-photo [--layout <MainForm.lay.in>] [--double] <out.jpg>\n"
                          "       make-card-photo --icon <out.png> [size]\n");
     return 2;
 }
@@ -1091,10 +1100,18 @@ int main(int argc, char **argv)
         return writePng(argv[2], drawIcon(size), size, size) ? 0 : 1;
     }
     const char *layout = CARD_LAYOUT_PATH;
-    if (argc == 4 && std::strcmp(argv[1], "--layout") == 0) {
+    if (argc >= 4 && std::strcmp(argv[1], "--layout") == 0) {
         layout = argv[2];
         argv += 2;
         argc -= 2;
+    }
+    // The same card at twice the resolution, for screens at 2x: the same subsamples, resolved to
+    // 2 x 2 pixels where the 1x picture makes one.
+    int scale = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "--double") == 0) {
+        scale = 2;
+        ++argv;
+        --argc;
     }
     if (argc != 2 || argv[1][0] == '-')
         return usage();
@@ -1103,14 +1120,15 @@ int main(int argc, char **argv)
         return 1;
 
     constexpr int kWidth = 600, kHeight = 451;
-    Canvas c(kWidth, kHeight, 4);
+    Canvas c(kWidth, kHeight, 4, scale);
     background(c);
     board(c, headers);
     for (const auto &[name, b] : headers.termination)
         header(c, b.left, b.top, b.width, b.height, 2, false);
     header(c, headers.clock.left, headers.clock.top, headers.clock.width, headers.clock.height, 3, true);
     std::vector<float> img = c.resolve();
-    soften(img, kWidth, kHeight);
-    light(img, kWidth, kHeight);
-    return writeJpeg(argv[1], img, kWidth, kHeight) ? 0 : 1;
+    const int w = kWidth * scale, h = kHeight * scale;
+    soften(img, w, h);
+    light(img, w, h, scale);
+    return writeJpeg(argv[1], img, w, h, 150 * scale) ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/DoublePhotograph.h"
 #include "app/MainForm.h"
 #include "app/MainFormPreparation.h"
 #include "platform/forms/Application.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
+        if (PrimaryDeviceScale() > 1.0)
+            PrepareDoublePhotograph();
         std::unique_ptr<TPreparedLayout> layout = prepared.get();
         new TMainForm(Application, *layout);
         Application->MainForm()->ShowForm();

@@ -7,6 +7,7 @@
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/board/ShadeEllipse.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceScale.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/os/OsServices.h"
@@ -136,8 +137,10 @@ bool TBoardHighlight::IsLinkedWith(const TBoardHighlight* other) const
 void TBoardHighlight::Prepare()
 {
     if (IsDesigning()) {
+        TakeShading();
         BuildImages();
     } else if (!FImagesBuilt) {
+        TakeShading();
         BuildImages();
         if (TBoardImage* board = BoardParent()) {
             FMainMenu = board->Menu();
@@ -146,6 +149,10 @@ void TBoardHighlight::Prepare()
             FMainMenu = nullptr;
         }
         FImagesBuilt = true;
+    } else if (FImagesScale != DeviceScale()) {
+        // The window went to a screen of another device scale: the images of the first paint, made
+        // again over the photograph at the new resolution.
+        BuildImages();
     }
 }
 
@@ -158,30 +165,39 @@ void TBoardHighlight::Paint()
         image = FAccentBitmap.get();
     else if (lit || FPopupActive)
         image = FLitBitmap.get();
-    TCanvas& canvas = *Canvas();
-    const TRect r = Rect(0, 0, Width(), Height());
-    canvas.CopyRect(r, const_cast<TBitmap*>(image)->Canvas(), r);
+    Canvas()->DrawDevicePicture({0, 0}, *image);
     PaintFocusRing();
 }
 
+void TBoardHighlight::TakeShading()
+{
+    FImagesColor = FCircleColor;
+    FImagesOpacity[0] = FRestOpacity;
+    FImagesOpacity[1] = FAccentOpacity;
+    FImagesOpacity[2] = FLitOpacity;
+}
+
+// At the surface's device scale k: what lies beneath at that resolution, shaded by the rule applied
+// to the ellipse of round(k * W) x round(k * H) device pixels.
 void TBoardHighlight::BuildImages()
 {
     TBitmap beneath;
+    FImagesScale = DeviceScale();
     if (TWinControl* parent = Parent())
         parent->PaintBeneath(this, beneath);
     else
-        beneath.SetSize(Width(), Height());
+        beneath.SetSize(ToDevice(Width(), FImagesScale), ToDevice(Height(), FImagesScale));
     const int w = beneath.Width(), h = beneath.Height();
     struct {
         TBitmap* Image;
         bool Accent;
         float Opacity;
-    } const steps[] = {{FRestBitmap.get(), false, FRestOpacity},
-                       {FAccentBitmap.get(), true, FAccentOpacity},
-                       {FLitBitmap.get(), false, FLitOpacity}};
+    } const steps[] = {{FRestBitmap.get(), false, FImagesOpacity[0]},
+                       {FAccentBitmap.get(), true, FImagesOpacity[1]},
+                       {FLitBitmap.get(), false, FImagesOpacity[2]}};
     for (const auto& step : steps) {
         *step.Image = beneath;
-        ShadeEllipse(*step.Image, w - 1, h - 1, step.Accent, FCircleColor, step.Opacity);
+        ShadeEllipse(*step.Image, w - 1, h - 1, step.Accent, FImagesColor, step.Opacity);
     }
 }
 

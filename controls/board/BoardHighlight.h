@@ -103,6 +103,8 @@ protected:
 
 private:
     void BuildImages();
+    // Keeps the colour and strengths the images are made with from now on.
+    void TakeShading();
     TMenuItem* NewMenuItem(const std::string& caption, const std::string& stem);
     void ForgetMenuEntries();
     void StepEntry(int step);
@@ -126,6 +128,11 @@ private:
     std::string FNameStem;
     TMainMenu* FMainMenu = nullptr;
     bool FImagesBuilt = false;
+    // The device scale the images were made for, and the colour and strengths they were made with:
+    // a surface of another scale gets the same images again at its resolution.
+    double FImagesScale = 0;
+    TColor FImagesColor = 0;
+    float FImagesOpacity[3] = {0, 0, 0};
     bool FCreatePopup = true;
     bool FPinned = false;
     TRadioPanel* FRadioPanel = nullptr;

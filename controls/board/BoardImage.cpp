@@ -151,6 +151,7 @@ void TBoardImage::Prepare()
         SetBounds((parent->Width() - Width()) / 2, (parent->Height() - Height()) / 2, Width(), Height());
     if (IsDesigning() && FScale)
         SetHeight(RoundHalfEven(Width() * FAspectRatio));
+    FPicture->PrepareFor(DeviceScale());
 }
 
 void TBoardImage::Paint()
@@ -165,7 +166,8 @@ void TBoardImage::Paint()
     const bool wasPainting = FPainting;
     FPainting = true;
     try {
-        if (const TGraphic* g = FPicture->Graphic())
+        // Above 1x the picture's double resolution where it has one: the photograph at device resolution.
+        if (const TGraphic* g = FPicture->GraphicFor(canvas.DeviceScale()))
             canvas.StretchDraw(DestinationRect(), *g);
     } catch (...) {
         FPainting = wasPainting;

@@ -112,9 +112,8 @@ void TJumperBase::DrawPicture(TBitmap& picture, double scale) const
 
 void TJumperBase::Paint()
 {
-    RenderPicture(*FFrameBitmap, *FOutputBitmap, FPictureWidth, FPictureHeight, 1.0);
-    const int w = std::min(Width(), FOutputBitmap->Width());
-    const int h = std::min(Height(), FOutputBitmap->Height());
-    Canvas()->CopyRect(Rect(0, 0, w, h), FOutputBitmap->Canvas(), Rect(0, 0, w, h));
+    TCanvas& canvas = *Canvas();
+    RenderPicture(*FFrameBitmap, *FOutputBitmap, FPictureWidth, FPictureHeight, canvas.DeviceScale());
+    canvas.DrawDevicePicture({0, 0}, *FOutputBitmap);
     PaintFocusRing();
 }

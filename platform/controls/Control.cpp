@@ -316,6 +316,11 @@ void TControl::SendToBack()
         FParent->MoveControl(this, 0);
 }
 
+double TControl::DeviceScale() const
+{
+    return FParent != nullptr ? FParent->DeviceScale() : 1.0;
+}
+
 TForm* TControl::ParentForm() const
 {
     for (const TControl* c = this; c != nullptr; c = c->FParent)

@@ -136,6 +136,9 @@ public:
     // centring itself, a circle's shaded images, a jumper's size). Whoever paints the control calls
     // it right before Paint, so that Paint only draws; see TWinControl::PaintTo and PrepareControls.
     virtual void Prepare() {}
+    // Device pixels per logical pixel of the surface the control is painted on (the screen of its
+    // window at 1x or 2x, a printer): a windowless control's is its parent's. Geometry stays logical.
+    virtual double DeviceScale() const;
     virtual bool IsWindowed() const { return false; }
     // Paints the whole area; nothing beneath needs painting.
     bool Opaque() const { return FOpaque; }

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceScale.h"
 #include "platform/controls/FormFocus.h"
 #include "platform/controls/HandleFactory.h"
 
@@ -30,6 +31,8 @@ void TWinControl::InsertControl(TControl* control)
                 ++count;
         w->FTabOrder = count;
     }
+    if (control->IsWindowed())
+        static_cast<TWinControl*>(control)->SetDeviceScale(FDeviceScale);
 }
 
 void TWinControl::RemoveControl(TControl* control)
@@ -281,10 +284,21 @@ void TWinControl::PaintWindow(TCanvas& canvas)
     SetPaintCanvas(nullptr);
 }
 
+void TWinControl::SetDeviceScale(double scale)
+{
+    if (!(scale > 0) || scale == FDeviceScale)
+        return;
+    FDeviceScale = scale;
+    for (TControl* c : std::vector<TControl*>(FControls))
+        if (c->IsWindowed())
+            static_cast<TWinControl*>(c)->SetDeviceScale(scale);
+    Invalidate();
+}
+
 void TWinControl::PaintTo(TBitmap& surface)
 {
     Prepare();
-    surface.SetSize(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    surface.SetSize(ToDevice(std::max(0, ClientWidth()), FDeviceScale), ToDevice(std::max(0, ClientHeight()), FDeviceScale));
     PaintLayers(surface, {0, 0}, Rect(0, 0, surface.Width(), surface.Height()), nullptr, true);
 }
 
@@ -303,9 +317,10 @@ void TWinControl::PrepareControls()
 
 void TWinControl::PaintBeneath(const TControl* child, TBitmap& out)
 {
-    out.SetSize(std::max(0, child->Width()), std::max(0, child->Height()));
-    const TPoint at{child->Left(), child->Top()};
-    const TRect client = Rect(-at.X, -at.Y, ClientWidth() - at.X, ClientHeight() - at.Y);
+    const double k = FDeviceScale;
+    out.SetSize(ToDevice(std::max(0, child->Width()), k), ToDevice(std::max(0, child->Height()), k));
+    const TPoint at{ToDevice(child->Left(), k), ToDevice(child->Top(), k)};
+    const TRect client = Rect(-at.X, -at.Y, ToDevice(ClientWidth(), k) - at.X, ToDevice(ClientHeight(), k) - at.Y);
     // Fresh pixels are black; pixels kept from an earlier use are blackened outside the client area.
     for (int y = 0; y < out.Height(); ++y)
         for (int x = 0; x < out.Width(); ++x)
@@ -316,8 +331,9 @@ void TWinControl::PaintBeneath(const TControl* child, TBitmap& out)
 
 void TWinControl::PaintLayers(TBitmap& surface, TPoint at, const TRect& area, const TControl* upTo, bool prepare)
 {
+    const double k = FDeviceScale;
     {
-        TCanvas canvas(&surface);
+        TCanvas canvas(&surface, k);
         canvas.SetOrigin({-at.X, -at.Y});
         canvas.SetClipRect(area);
         canvas.Font().Assign(Font());
@@ -330,9 +346,10 @@ void TWinControl::PaintLayers(TBitmap& surface, TPoint at, const TRect& area, co
             continue;
         if (prepare)
             c->Prepare();
-        TCanvas canvas(&surface);
-        canvas.SetOrigin({c->Left() - at.X, c->Top() - at.Y});
-        canvas.SetClipRect(Intersect(area, Bounds(c->Left() - at.X, c->Top() - at.Y, c->Width(), c->Height())));
+        const TRect device = ToDevice(c->BoundsRect(), k);
+        TCanvas canvas(&surface, k);
+        canvas.SetOrigin({device.Left - at.X, device.Top - at.Y});
+        canvas.SetClipRect(Intersect(area, Bounds(device.Left - at.X, device.Top - at.Y, device.Width(), device.Height())));
         canvas.Font().Assign(c->Font());
         c->SetPaintCanvas(&canvas);
         try {

@@ -65,16 +65,24 @@ public:
     void HandleNeeded();
     void DestroyHandle();
 
-    // Paints this control and its visible windowless children into a surface of the client size,
-    // preparing each right before it paints: the control first, then each child in child-list order.
+    double DeviceScale() const override { return FDeviceScale; }
+    // The realisation tells the control the device scale of the screen its window is on (and again
+    // when the window moves to a screen of another); it passes to the windowed children, and a
+    // repaint is requested. What a windowless child prepared for another scale its Prepare makes
+    // again. At 1 until told; a windowed control put into a parent takes the parent's.
+    void SetDeviceScale(double scale);
+
+    // Paints this control and its visible windowless children into a surface of the client size at
+    // the control's device scale (round(k * width) x round(k * height) device pixels), preparing each
+    // right before it paints: the control first, then each child in child-list order.
     void PaintTo(TBitmap& surface);
     // Prepares this control and its visible controls, windowed ones with theirs, in child-list order,
     // as their paints would: a window does it before it is first shown, so that its first frame
     // already shows the controls as prepared (a board image centred, painted once).
     void PrepareControls();
-    // What this control paints beneath the given windowless child, in the child's coordinates: the
-    // window and the visible windowless children before it in the child list; black where the
-    // child reaches outside the client area.
+    // What this control paints beneath the given windowless child, in the child's coordinates, at the
+    // device scale: the window and the visible windowless children before it in the child list;
+    // black where the child reaches outside the client area.
     void PaintBeneath(const TControl* child, TBitmap& out);
     // The surface painted last (what a windowless child sees beneath itself).
     virtual void PaintWindow(TCanvas& canvas);
@@ -107,8 +115,8 @@ protected:
 
 private:
     // Paints the window, then its visible windowless children up to (not including) `upTo`, onto a
-    // surface whose (0, 0) is `at` in client coordinates, within `area` (surface coordinates);
-    // with `prepare` each child is prepared right before its paint.
+    // device surface whose (0, 0) is the device point `at` of the client area, within `area` (surface
+    // coordinates); with `prepare` each child is prepared right before its paint.
     void PaintLayers(TBitmap& surface, TPoint at, const TRect& area, const TControl* upTo, bool prepare);
 
 private:
@@ -122,4 +130,5 @@ private:
     TControl* FFocusedChild = nullptr;
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
+    double FDeviceScale = 1.0;
 };

@@ -18,6 +18,8 @@ public:
     virtual void SetIdentity(const TApplicationIdentity& identity) = 0;
     // Restores the form's window if it is minimised, raises it and makes it the active window.
     virtual void BringToFront(TForm* form) = 0;
+    // Device pixels per logical pixel of the primary screen, once the toolkit has started.
+    virtual double PrimaryDeviceScale() const { return 1.0; }
 };
 
 void SetApplicationToolkit(IApplicationToolkit* toolkit);

@@ -16,3 +16,8 @@ void FinalizeApplication()
 {
     ApplicationToolkit().Finalize();
 }
+
+double PrimaryDeviceScale()
+{
+    return ApplicationToolkit().PrimaryDeviceScale();
+}

@@ -14,3 +14,5 @@ bool InitializeApplication(int& argc, char** argv, std::string& error);
 bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error);
 // Destroys the application's windows and components while the toolkit still runs, then the toolkit.
 void FinalizeApplication();
+// Device pixels per logical pixel of the primary screen (2 on a screen at 2x), once started.
+double PrimaryDeviceScale();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DeviceScale.h"
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/Resample.h"
 #include "platform/graphics/TextRendering.h"
 
 namespace {
@@ -34,7 +36,30 @@ bool DashOn(TPenStyle style, int x, int y)
 
 } // namespace
 
-TCanvas::TCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
+TCanvas::TCanvas(TBitmap* bitmap, double deviceScale) : FBitmap(bitmap), FScale(deviceScale > 0 ? deviceScale : 1.0) {}
+
+int TCanvas::Dev(int v) const
+{
+    return ToDevice(v, FScale);
+}
+
+TRect TCanvas::DeviceRect(const TRect& r) const
+{
+    return Rect(Dev(r.Left), Dev(r.Top), Dev(r.Right), Dev(r.Bottom));
+}
+
+TRect TCanvas::DeviceBlock(int x, int y) const
+{
+    return Rect(Dev(x), Dev(y), Dev(x + 1), Dev(y + 1));
+}
+
+void TCanvas::SetDevicePixel(int x, int y, TColor color)
+{
+    x += FOrigin.X;
+    y += FOrigin.Y;
+    if (EffectiveClip().Contains({x, y}))
+        FBitmap->ScanLine(y)[x] = ColorToPixel(color);
+}
 
 void TCanvas::SetClipRect(const TRect& clip)
 {
@@ -48,6 +73,7 @@ TRect TCanvas::EffectiveClip() const
     return FClipSet ? Intersect(whole, FClip) : whole;
 }
 
+// One pixel in the coordinates the figures are worked out in: device pixels, relative to Origin.
 void TCanvas::Put(int x, int y, uint32_t pixel)
 {
     x += FOrigin.X;
@@ -72,9 +98,18 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 }
 
 // Every figure is a mask over its box: the outline is the mask's pixels with a 4-neighbour outside
-// it, the fill is the rest.
+// it, the fill is the rest. At a device scale other than 1 the box and corners are taken to device
+// pixels first and the same rules drawn there.
 void TCanvas::Figure(TShape shape, int x1, int y1, int x2, int y2, int w, int h)
 {
+    if (FScale != 1.0) {
+        x1 = Dev(x1);
+        y1 = Dev(y1);
+        x2 = Dev(x2);
+        y2 = Dev(y2);
+        w = Dev(w);
+        h = Dev(h);
+    }
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -140,7 +175,8 @@ void TCanvas::FillRect(const TRect& r)
     if (FBrush.Style == bsClear)
         return;
     const uint32_t brush = ColorToPixel(FBrush.Color);
-    const TRect area = Intersect(Rect(r.Left + FOrigin.X, r.Top + FOrigin.Y, r.Right + FOrigin.X, r.Bottom + FOrigin.Y),
+    const TRect d = DeviceRect(r);
+    const TRect area = Intersect(Rect(d.Left + FOrigin.X, d.Top + FOrigin.Y, d.Right + FOrigin.X, d.Bottom + FOrigin.Y),
                                  EffectiveClip());
     for (int y = area.Top; y < area.Bottom; ++y)
         std::fill_n(FBitmap->ScanLine(y) + area.Left, std::max(0, area.Width()), brush);
@@ -148,8 +184,8 @@ void TCanvas::FillRect(const TRect& r)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    x += FOrigin.X;
-    y += FOrigin.Y;
+    x = Dev(x) + FOrigin.X;
+    y = Dev(y) + FOrigin.Y;
     if (x < 0 || y < 0 || x >= FBitmap->Width() || y >= FBitmap->Height())
         return -1;
     return PixelToColor(FBitmap->ScanLine(y)[x]);
@@ -157,21 +193,29 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    Put(x, y, ColorToPixel(color));
+    if (FScale == 1.0) {
+        Put(x, y, ColorToPixel(color));
+        return;
+    }
+    const TRect block = DeviceBlock(x, y);
+    for (int dy = block.Top; dy < block.Bottom; ++dy)
+        for (int dx = block.Left; dx < block.Right; ++dx)
+            Put(dx, dy, ColorToPixel(color));
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect)
 {
     // Read the source first so a copy within one bitmap sees the old pixels.
     TBitmap block;
-    const int sw = std::max(0, sourceRect.Width()), sh = std::max(0, sourceRect.Height());
+    const TRect sourceArea = source.DeviceRect(sourceRect);
+    const int sw = std::max(0, sourceArea.Width()), sh = std::max(0, sourceArea.Height());
     block.SetSize(sw, sh);
     const TBitmap& from = source.Bitmap();
     for (int y = 0; y < sh; ++y) {
         uint32_t* row = block.ScanLine(y);
-        const int fy = sourceRect.Top + source.FOrigin.Y + y;
+        const int fy = sourceArea.Top + source.FOrigin.Y + y;
         for (int x = 0; x < sw; ++x) {
-            const int fx = sourceRect.Left + source.FOrigin.X + x;
+            const int fx = sourceArea.Left + source.FOrigin.X + x;
             row[x] = (fx >= 0 && fy >= 0 && fx < from.Width() && fy < from.Height()) ? from.ScanLine(fy)[fx] : 0xFF000000u;
         }
     }
@@ -190,6 +234,19 @@ void TCanvas::StretchDraw(const TRect& dest, const TGraphic& graphic)
 
 void TCanvas::DrawPixels(const TRect& dest, const TBitmap& pixels)
 {
+    if (FScale != 1.0) {
+        const TRect device = DeviceRect(dest);
+        if (device.Width() <= 0 || device.Height() <= 0 || pixels.Width() <= 0 || pixels.Height() <= 0)
+            return;
+        if (device.Width() == pixels.Width() && device.Height() == pixels.Height()) {
+            PutDevicePixels({device.Left, device.Top}, pixels);
+            return;
+        }
+        TBitmap scaled;
+        ResampleSmooth(pixels, scaled, device.Width(), device.Height());
+        PutDevicePixels({device.Left, device.Top}, scaled);
+        return;
+    }
     const int dw = dest.Width(), dh = dest.Height();
     if (dw <= 0 || dh <= 0 || pixels.Width() <= 0 || pixels.Height() <= 0)
         return;
@@ -211,11 +268,30 @@ void TCanvas::DrawPixels(const TRect& dest, const TBitmap& pixels)
     }
 }
 
+void TCanvas::DrawDevicePicture(TPoint at, const TBitmap& picture)
+{
+    PutDevicePixels({Dev(at.X), Dev(at.Y)}, picture);
+}
+
+void TCanvas::PutDevicePixels(TPoint at, const TBitmap& pixels)
+{
+    const TRect target = Bounds(at.X + FOrigin.X, at.Y + FOrigin.Y, pixels.Width(), pixels.Height());
+    const TRect area = Intersect(target, EffectiveClip());
+    if (area.IsEmpty())
+        return;
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::memcpy(FBitmap->ScanLine(y) + area.Left, pixels.ScanLine(y - target.Top) + (area.Left - target.Left),
+                    sizeof(uint32_t) * area.Width());
+}
+
+// The toolkit draws the text at the canvas's device scale, from the device pixel where the logical
+// point lands: never a 1x picture of it enlarged.
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
     const TColor background = FBrush.Color;
     const TRect clip = EffectiveClip();
-    RenderText(*FBitmap, clip, x + FOrigin.X, y + FOrigin.Y, FFont, text, FBrush.Style == bsClear ? nullptr : &background);
+    RenderText(*FBitmap, clip, Dev(x) + FOrigin.X, Dev(y) + FOrigin.Y, FFont, text,
+               FBrush.Style == bsClear ? nullptr : &background, FScale);
 }
 
 int TCanvas::TextWidth(std::string_view text) const

@@ -1,5 +1,7 @@
 #include "platform/graphics/JPEGImage.h"
 
+#include "platform/graphics/Resample.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -133,12 +135,24 @@ void TJPEGImage::LoadFromBytes(const uint8_t* data, size_t size)
     }
     jpeg_finish_decompress(&d.Info);
     FBitmap.Swap(decoded);
+    FScaled.SetSize(0, 0);
     Changed();
 }
 
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& dest) const
 {
-    canvas.DrawPixels(dest, FBitmap);
+    if (canvas.DeviceScale() == 1.0) {
+        canvas.DrawPixels(dest, FBitmap);
+        return;
+    }
+    const TRect device = canvas.DeviceRect(dest);
+    if (device.Width() == FBitmap.Width() && device.Height() == FBitmap.Height()) {
+        canvas.DrawDevicePicture({dest.Left, dest.Top}, FBitmap);
+        return;
+    }
+    if (FScaled.Width() != device.Width() || FScaled.Height() != device.Height())
+        ResampleSmooth(FBitmap, FScaled, device.Width(), device.Height());
+    canvas.DrawDevicePicture({dest.Left, dest.Top}, FScaled);
 }
 
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const

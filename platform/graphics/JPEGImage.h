@@ -42,4 +42,7 @@ public:
 
 private:
     TBitmap FBitmap;
+    // The picture resampled for the last device size it was drawn at other than its own, so that a
+    // repaint at a fractional scale copies instead of resampling again.
+    mutable TBitmap FScaled;
 };

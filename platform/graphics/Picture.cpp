@@ -26,6 +26,8 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
     if (FGraphic)
         FGraphic->OnChange = nullptr;
     FGraphic = std::move(graphic);
+    FLoadDouble = nullptr;
+    FDouble.reset();
     if (FGraphic)
         FGraphic->OnChange = [this] { Changed(); };
     Changed();
@@ -36,6 +38,36 @@ void TPicture::Assign(const TPicture* other)
     if (other == this)
         return;
     SetGraphic(other != nullptr && other->FGraphic ? other->FGraphic->Clone() : nullptr);
+    if (other != nullptr && FGraphic) {
+        FLoadDouble = other->FLoadDouble;
+        FDouble = other->FDouble;
+    }
+}
+
+void TPicture::SetDoubleResolution(std::function<std::unique_ptr<TGraphic>()> load)
+{
+    FLoadDouble = std::move(load);
+    FDouble.reset();
+}
+
+void TPicture::PrepareFor(double deviceScale)
+{
+    if (deviceScale <= 1.0 || FDouble || !FLoadDouble || !FGraphic)
+        return;
+    auto load = std::move(FLoadDouble);
+    FLoadDouble = nullptr;
+    try {
+        FDouble = load();
+    } catch (const std::exception&) {
+        FDouble.reset();
+    }
+}
+
+const TGraphic* TPicture::GraphicFor(double deviceScale) const
+{
+    if (deviceScale > 1.0 && FDouble && !FDouble->Empty())
+        return FDouble.get();
+    return FGraphic.get();
 }
 
 namespace {

@@ -22,7 +22,7 @@ int MeasureTextHeight(const TFont& font)
 }
 
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
-                const TColor* background)
+                const TColor* background, double deviceScale)
 {
-    gRenderer.Get().RenderText(target, clip, x, y, font, text, background);
+    gRenderer.Get().RenderText(target, clip, x, y, font, text, background, deviceScale);
 }

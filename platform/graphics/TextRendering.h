@@ -15,7 +15,7 @@ public:
     virtual int MeasureTextWidth(const TFont& font, std::string_view text) = 0;
     virtual int MeasureTextHeight(const TFont& font) = 0;
     virtual void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font,
-                            std::string_view text, const TColor* background) = 0;
+                            std::string_view text, const TColor* background, double deviceScale) = 0;
 };
 
 void SetTextRenderer(ITextRenderer* renderer);
@@ -23,7 +23,9 @@ void SetTextRenderer(ITextRenderer* renderer);
 // Through the installed renderer; EInvalidOperation when there is none.
 int MeasureTextWidth(const TFont& font, std::string_view text);
 int MeasureTextHeight(const TFont& font);
-// Draws `text` with its top-left cell corner at (x, y) of the bitmap, clipped to `clip`. When
-// `background` is given the text cell is filled with it first.
+// Draws `text` with its top-left cell corner at the device pixel (x, y) of the bitmap, clipped to
+// `clip` (device pixels). When `background` is given the text cell is filled with it first. The
+// font's sizes are logical; the bitmap holds `deviceScale` device pixels to a logical one, and the
+// text is drawn at that resolution.
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
-                const TColor* background);
+                const TColor* background, double deviceScale = 1.0);

@@ -1,6 +1,8 @@
 #include "platform/qt/ControlWidget.h"
 #include "platform/qt/Guarded.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -79,11 +81,37 @@ bool TControlWidget::HasKeyChildren() const
     return !FControl->KeyFocusOrder().empty();
 }
 
+// The surface is painted at the device pixel ratio of the window's screen and reaches it pixel for
+// pixel: the toolkit is told the image's ratio, so nothing is enlarged.
 void TControlWidget::paintEvent(QPaintEvent*)
 {
-    Guarded([&] { FControl->PaintTo(FSurface); });
+    const double scale = devicePixelRatioF();
+    Guarded([&] {
+        FControl->SetDeviceScale(scale);
+        FControl->PaintTo(FSurface);
+    });
     QPainter painter(this);
-    painter.drawImage(0, 0, WrapBitmap(static_cast<const TBitmap&>(FSurface)));
+    QImage image = WrapBitmap(FSurface);
+    if (image.isNull())
+        return;
+    if (scale != 1.0) {
+        image.setDevicePixelRatio(scale);
+        // Where the toolkit rounds the widget's device size up past the surface, the sliver shows the
+        // control's colour rather than what was there before.
+        if (image.width() < std::ceil(width() * scale) || image.height() < std::ceil(height() * scale))
+            painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(ColorToPixel(FControl->Color()))));
+    }
+    painter.drawImage(0, 0, image);
+}
+
+bool TControlWidget::event(QEvent* event)
+{
+    // Moved to a screen of another device pixel ratio: painted again at the new one.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        Guarded([&] { FControl->SetDeviceScale(devicePixelRatioF()); });
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* event)

@@ -205,7 +205,10 @@ void TFormWindow::showEvent(QShowEvent* event)
     // The menu bar's real height (and the frame, where already known) before the first paint, and
     // the controls prepared by that size, so that the first frame shows them where they stand.
     ReportFrame();
-    Guarded([&] { FForm->PrepareControls(); });
+    Guarded([&] {
+        FForm->SetDeviceScale(devicePixelRatioF());
+        FForm->PrepareControls();
+    });
     FramePropertyChanged();
 }
 

@@ -29,7 +29,7 @@ public:
     int MeasureTextWidth(const TFont& font, std::string_view text) override;
     int MeasureTextHeight(const TFont& font) override;
     void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
-                    const TColor* background) override;
+                    const TColor* background, double deviceScale) override;
 };
 
 // Resources.cpp
@@ -68,6 +68,7 @@ public:
     void Finalize() override;
     void SetIdentity(const TApplicationIdentity& identity) override;
     void BringToFront(TForm* form) override;
+    double PrimaryDeviceScale() const override;
 };
 
 // The widget handles: ControlWidget.cpp, FormWindow.cpp, StandardHandles.cpp, RichEditHandle.cpp.

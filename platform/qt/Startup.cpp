@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScreen>
 #include <cstdlib>
 #include <memory>
 
@@ -78,4 +79,10 @@ void TQtApplicationToolkit::Finalize()
     ToolkitEnding();
     Application->DestroyComponents();
     gApp.reset();
+}
+
+double TQtApplicationToolkit::PrimaryDeviceScale() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }

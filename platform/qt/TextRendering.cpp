@@ -37,21 +37,36 @@ int TQtTextRenderer::MeasureTextHeight(const TFont& font)
 }
 
 void TQtTextRenderer::RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font,
-                                 std::string_view text, const TColor* background)
+                                 std::string_view text, const TColor* background, double deviceScale)
 {
     if (text.empty() || clip.IsEmpty())
         return;
     QImage image = WrapBitmap(target);
     if (image.isNull())
         return;
-    QPainter painter(&image);
-    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
     const QFont qfont = ToQFont(font);
-    painter.setFont(qfont);
     const QFontMetrics metrics(qfont);
     const QString string = ToQString(text);
+    if (deviceScale == 1.0) {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+        painter.setFont(qfont);
+        if (background != nullptr)
+            painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), ToQColor(*background));
+        painter.setPen(ToQColor(font.Color));
+        painter.drawText(QPoint(x, y + metrics.ascent()), string);
+        return;
+    }
+    // The painter works in logical pixels on an image that holds deviceScale device pixels to each,
+    // so the toolkit lays the glyphs out as at 1x and rasterises them at the device resolution.
+    image.setDevicePixelRatio(deviceScale);
+    QPainter painter(&image);
+    painter.setClipRect(QRectF(clip.Left / deviceScale, clip.Top / deviceScale, clip.Width() / deviceScale,
+                               clip.Height() / deviceScale));
+    painter.translate(x / deviceScale, y / deviceScale);
+    painter.setFont(qfont);
     if (background != nullptr)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), ToQColor(*background));
+        painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(string), metrics.height()), ToQColor(*background));
     painter.setPen(ToQColor(font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter.drawText(QPointF(0, metrics.ascent()), string);
 }

@@ -1,6 +1,7 @@
 # Sourced by the end-to-end scenarios: starts a private Xvfb on a free display with a window manager
 # and gives the helpers every scenario uses. Expects $out (a folder for screenshots) to be set.
-# E2E_WM chooses the window manager: openbox (the default), metacity or xfwm4.
+# E2E_WM chooses the window manager: openbox (the default), metacity or xfwm4; E2E_SCREEN the
+# screen's size (1024x768 unless given).
 wm_name=${E2E_WM:-openbox}
 case $wm_name in
 openbox) wm_command=(openbox) ;;
@@ -15,7 +16,7 @@ mkdir -p "$out"
 
 # Xvfb picks a free display itself and reports it, so scenarios can run side by side.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 -u "$displayfd" number || { echo "e2e: Xvfb did not start"; exit 1; }
 exec {displayfd}<&-

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The generator reproduces the committed assets: the photograph byte for byte, and every icon
-# size pixel for pixel (the committed icons are recompressed, so only their pixels can match).
+# The generator reproduces the committed assets: the photograph at 1x and 2x byte for byte, and
+# every icon size pixel for pixel (the committed icons are recompressed, so only their pixels can match).
 # usage: card-photo.sh <make-card-photo> <assets dir> <scratch dir>
 set -euo pipefail
 generator=$1
@@ -9,12 +9,17 @@ out=$3
 mkdir -p "$out"
 
 status=0
-"$generator" "$out/card.jpg"
-if ! cmp -s "$out/card.jpg" "$assets/card.jpg"; then
-    echo "card-photo: $out/card.jpg differs from $assets/card.jpg:" \
-         "$(compare -metric AE "$out/card.jpg" "$assets/card.jpg" null: 2>&1) pixels differ after decoding" >&2
-    status=1
-fi
+# The photograph, and the same card at twice the resolution for screens at 2x.
+for picture in card.jpg:"" card@2x.jpg:--double; do
+    name=${picture%%:*}
+    option=${picture#*:}
+    "$generator" $option "$out/$name"
+    if ! cmp -s "$out/$name" "$assets/$name"; then
+        echo "card-photo: $out/$name differs from $assets/$name:" \
+             "$(compare -metric AE "$out/$name" "$assets/$name" null: 2>&1) pixels differ after decoding" >&2
+        status=1
+    fi
+done
 for size in 16 24 32 48 64 128 256; do
     "$generator" --icon "$out/icon-$size.png" "$size"
     # Every channel, alpha included: compare exits 0 only when no pixel differs.
@@ -24,5 +29,5 @@ for size in 16 24 32 48 64 128 256; do
         status=1
     fi
 done
-[ $status -eq 0 ] && echo "card-photo: the photograph and the icons match the committed ones"
+[ $status -eq 0 ] && echo "card-photo: the photographs and the icons match the committed ones"
 exit $status

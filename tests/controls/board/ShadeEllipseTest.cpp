@@ -235,3 +235,94 @@ TEST(ShadeEllipse, DegenerateSizesLeaveTheImageAlone)
 }
 
 } // namespace
+
+namespace {
+
+// The same circle on a board at device scale 2 whose picture has a double resolution that is not the
+// 1x picture enlarged: the images are the rule applied to the ellipse of 66 x 94 device pixels over
+// the 2x picture, and a return to 1x makes them again at 33 x 47 over the 1x picture.
+class ShadedCircleAtTwo : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        board = std::make_unique<TBoardImage>(nullptr);
+        board->SetCenterOnForm(false);
+        one = Background(W + 20, H + 20);
+        two = std::make_unique<TBitmap>();
+        two->SetSize(2 * (W + 20), 2 * (H + 20));
+        for (int y = 0; y < two->Height(); ++y)
+            for (int x = 0; x < two->Width(); ++x)
+                two->ScanLine(y)[x] = Rgb((x * 29 + y * 3) % 256, (x * 7 + y * 13) % 256, (x * y) % 256);
+        TPicture picture;
+        picture.SetGraphic(std::make_unique<TBitmap>(*one));
+        board->SetPicture(&picture);
+        board->Picture()->SetDoubleResolution([this] { return std::make_unique<TBitmap>(*two); });
+        circle = new TBoardHighlight(board.get());
+        circle->SetParent(board.get());
+        circle->SetBounds(CircleLeft, CircleTop, W, H);
+    }
+
+    // Every pixel of `image` against the rule over `photo` at device scale `k`.
+    static int Differences(const TBitmap& image, const TBitmap& photo, int k, bool accent, float alpha)
+    {
+        int differences = 0;
+        const int w = k * W, h = k * H;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t beneath = photo.ScanLine(k * CircleTop + y)[k * CircleLeft + x];
+                const uint32_t want = ExpectedPixel(beneath, x, y, w - 1, h - 1, accent, 255, 255, 0, alpha);
+                if (Color(image.ScanLine(y)[x]) != Color(want))
+                    ++differences;
+            }
+        return differences;
+    }
+
+    std::unique_ptr<TBoardImage> board;
+    TBoardHighlight* circle = nullptr;
+    std::unique_ptr<TBitmap> one, two;
+};
+
+TEST_F(ShadedCircleAtTwo, ImagesAreTheRuleOnTheDeviceEllipseOverThe2xPicture)
+{
+    board->SetDeviceScale(2.0);
+    TBitmap surface;
+    board->PaintTo(surface);
+    ASSERT_EQ(surface.Width(), 2 * (W + 20));
+    ASSERT_EQ(circle->RestBitmap().Width(), 2 * W);
+    ASSERT_EQ(circle->RestBitmap().Height(), 2 * H);
+    EXPECT_EQ(Differences(circle->RestBitmap(), *two, 2, false, 0.5f), 0);
+    EXPECT_EQ(Differences(circle->LitBitmap(), *two, 2, false, 0.75f), 0);
+    EXPECT_EQ(Differences(circle->AccentBitmap(), *two, 2, true, 1.0f), 0);
+    // The paint puts the rest image pixel for pixel at the circle's device place; beside it the 2x picture.
+    for (int y = 0; y < 2 * H; ++y)
+        ASSERT_EQ(0, std::memcmp(surface.ScanLine(2 * CircleTop + y) + 2 * CircleLeft, circle->RestBitmap().ScanLine(y),
+                                 size_t(2 * W) * 4))
+            << "row " << y;
+    EXPECT_EQ(Color(surface.ScanLine(1)[1]), Color(two->ScanLine(1)[1]));
+    // Lit and accent reach the surface the same way.
+    circle->SetCreatePopup(false);
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    circle->SetPopupActive(true, false);
+    board->PaintTo(surface);
+    for (int y = 0; y < 2 * H; ++y)
+        ASSERT_EQ(0, std::memcmp(surface.ScanLine(2 * CircleTop + y) + 2 * CircleLeft, circle->AccentBitmap().ScanLine(y),
+                                 size_t(2 * W) * 4))
+            << "row " << y;
+}
+
+TEST_F(ShadedCircleAtTwo, AnotherScaleMakesTheFirstImagesAgainAtItsResolution)
+{
+    board->SetDeviceScale(2.0);
+    TBitmap surface;
+    board->PaintTo(surface);
+    // A kind changed after the first paint does not reach the images, at any scale.
+    circle->SetHighlightType(htCalibration);
+    board->SetDeviceScale(1.0);
+    board->PaintTo(surface);
+    ASSERT_EQ(surface.Width(), W + 20);
+    ASSERT_EQ(circle->RestBitmap().Width(), W);
+    EXPECT_EQ(Differences(circle->RestBitmap(), *one, 1, false, 0.5f), 0);
+    EXPECT_EQ(Differences(circle->AccentBitmap(), *one, 1, true, 1.0f), 0);
+}
+
+} // namespace
