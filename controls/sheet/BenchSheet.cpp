@@ -23,12 +23,16 @@ T* FirstComponent(TComponent& owner)
     return nullptr;
 }
 
-// The photograph as the board image shows it: a JPEG at its own resolution, anything else drawn at
-// the board image's size.
+// The photograph as the board image shows it, at twice the resolution where the program gives one
+// (paper is finer than a screen): a JPEG at its own resolution, anything else drawn at the board
+// image's size.
 TBitmap PhotoOf(const TBoardImage& board)
 {
     TBitmap photo;
-    const TGraphic* graphic = board.Picture() != nullptr ? board.Picture()->Graphic() : nullptr;
+    TPicture* picture = board.Picture();
+    if (picture != nullptr)
+        picture->PrepareFor(2.0);
+    const TGraphic* graphic = picture != nullptr ? picture->GraphicFor(2.0) : nullptr;
     if (auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic))
         return jpeg->Bitmap();
     if (graphic != nullptr && board.Width() > 0 && board.Height() > 0) {

@@ -44,7 +44,7 @@ struct TSheetSetting {
 struct TBenchSheet {
     std::string Header;   // the header line of the main window
     std::string CardName; // for the file's name
-    TBitmap Photo;        // drawn at the board image's size
+    TBitmap Photo;        // drawn at the board image's size; made at twice it where there is a 2x picture
     int PhotoWidth = 0;   // the board image's size, in which the circles are placed
     int PhotoHeight = 0;
     std::vector<TSheetCircle> Circles;

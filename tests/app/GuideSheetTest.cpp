@@ -111,6 +111,11 @@ TEST_F(GuideSheet, EachOptionShowsTheJumperStatesItsHandlerSets)
     EXPECT_EQ(sheet.Header, "VELUM-4 Series Settings Program");
     EXPECT_EQ(sheet.CardName, "VELUM-4");
     EXPECT_EQ(sheet.Circles.size(), 9u);
+    // The photograph at 2x for the paper, the circles still placed in the board image's pixels.
+    EXPECT_EQ(sheet.Photo.Width(), 1200);
+    EXPECT_EQ(sheet.Photo.Height(), 902);
+    EXPECT_EQ(sheet.PhotoWidth, 600);
+    EXPECT_EQ(sheet.PhotoHeight, 451);
 
     // Baud Multiplier: COMx turned right, so the left pair is the upper one.
     const TSheetSetting& clock = sheet.Settings[0];

@@ -48,8 +48,8 @@ contains() { grep -qF -- "$2" <<<"$1"; }
         contains "$text" "$part" || fail "the sheet lacks: $part"
     done
 
-    # The photograph as a picture on the first page, at its own size.
-    pdfimages -list "$pdf" | awk '$1 == 1 && $4 == 600 && $5 == 451' | grep -q . || fail "no photograph on page 1"
+    # The photograph as a picture on the first page, the one made for 2x screens.
+    pdfimages -list "$pdf" | awk '$1 == 1 && $4 == 1200 && $5 == 902' | grep -q . || fail "no photograph on page 1"
     # The paper of the locale.
     pdfinfo "$pdf" | grep -q 'Page size:.*(A4)' || fail "not A4 under C.UTF-8"
     LC_ALL=en_US.UTF-8 "$program" --sheet "$out/letter.pdf" 2>/dev/null || fail "--sheet ended with $?"
