@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -188,12 +189,26 @@ TEST(BenchSheet, TheChosenOptionIsReadFromTheGuideOnScreenWhichStaysAsItWas)
     EXPECT_EQ(shown.Menu()->Items()->Count(), menuItems); // no group menus added to the guide's menu
 }
 
-TEST(BenchSheet, AHandlerThatFailsIsAnErrorNotACrash)
+TEST(BenchSheet, AHandlerThatFailsIsAnErrorNotACrashAndLeavesNoFile)
 {
     TBenchFixtureForm copy(nullptr);
     TBenchFixtureForm::Throws = true;
     EXPECT_THROW(ReadBenchSheet(copy, nullptr, kScale), std::runtime_error);
+
+    const std::string folder = testing::TempDir() + "failed-sheet";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    std::string error;
+    EXPECT_THROW(SheetPrinter().WritePdf(folder + "/sheet.pdf", "Fixture sheet", TPaperSize::A4,
+                                         [](IPageCanvas& canvas) {
+                                             TBenchFixtureForm failing(nullptr);
+                                             PaintBenchSheet(canvas, ReadBenchSheet(failing, nullptr, 1.0), {});
+                                         },
+                                         error),
+                 std::runtime_error);
     TBenchFixtureForm::Throws = false;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a half-written sheet or its temporary file was left";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BenchSheet, PagesHoldEveryTextTheCirclesATickBoxPerOptionAndTheChosenMark)
