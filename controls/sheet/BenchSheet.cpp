@@ -4,6 +4,7 @@
 #include "controls/board/BoardImage.h"
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/sheet/OptionStates.h"
+#include "controls/sheet/PaperColours.h"
 #include "controls/sheet/SheetSettings.h"
 #include "controls/supporter/SetupSupporter.h"
 #include "platform/controls/ComboBox.h"
@@ -63,6 +64,7 @@ int ChosenOnScreen(const TForm* onScreen, const TComboBox& list)
 
 TBenchSheet ReadBenchSheet(TForm& copy, const TForm* onScreen, double scale)
 {
+    const TPaperColours paper;
     TBenchSheet sheet;
     if (auto* supporter = FirstComponent<TSetupSupporter>(copy)) {
         sheet.CardName = supporter->CardName();

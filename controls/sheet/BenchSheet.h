@@ -55,5 +55,5 @@ struct TBenchSheet {
 // its circles are prepared to build its menus, and each option's own handlers run on it to find the
 // jumper states it sets. The chosen options are read from `onScreen` (by component name), which is
 // left unchanged; null when no guide is shown. Jumpers are drawn at `scale` device pixels per layout
-// pixel.
+// pixel, in the classic light system colours whatever the desktop's (paper is white).
 TBenchSheet ReadBenchSheet(TForm& copy, const TForm* onScreen, double scale);

@@ -3,6 +3,7 @@
 // that hold every text, and the PDF written from it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,22 @@ TEST(BenchSheet, EachOptionShowsTheJumpersItsOwnHandlerSetsFromTheSameStart)
     EXPECT_EQ(options[0].Jumpers[0].Picture.Height(), 63);
     EXPECT_EQ(options[0].Jumpers[1].Picture.Width(), 63);
     EXPECT_EQ(options[0].Jumpers[1].Picture.Height(), 119);
+}
+
+TEST(BenchSheet, OnADarkDesktopTheDrawingsAreMadeForWhitePaper)
+{
+    std::array<TColor, 25> dark;
+    dark.fill(0x202020);
+    SetSystemColors(dark);
+    TBenchFixtureForm copy(nullptr);
+    const TBenchSheet sheet = ReadBenchSheet(copy, nullptr, kScale);
+    const TColor afterwards = ColorToRGB(clBtnFace);
+    ResetSystemColors();
+    // The jumper's corner is its background: the classic button face, not the desktop's.
+    const TBitmap& picture = sheet.Settings[0].OptionLists[0][2].Jumpers[0].Picture;
+    EXPECT_EQ(picture.ScanLine(0)[0] & 0xFFFFFF, ColorToPixel(clBtnFace) & 0xFFFFFF);
+    EXPECT_NE(ColorToPixel(clBtnFace) & 0xFFFFFF, 0x202020u);
+    EXPECT_EQ(afterwards, 0x202020) << "the desktop's colours are back";
 }
 
 TEST(BenchSheet, TheChosenOptionIsReadFromTheGuideOnScreenWhichStaysAsItWas)
