@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/forms/Form.h"
@@ -85,6 +87,12 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     printer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
     QPrintPreviewDialog dialog(&printer, WidgetOf(over));
     dialog.setWindowTitle(QString::fromStdString("Print " + title));
+    // Qt's default size hides the Print button behind the toolbar's overflow and shows the page
+    // small; a page and the whole toolbar fit in most of the screen's height.
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(std::min(area.width(), std::max(area.height() * 3 / 4, 900)), area.height() * 9 / 10);
+    }
     // An error must not pass through the toolkit's event handling: it ends the dialog and is raised
     // again once the dialog has closed.
     std::string failure;
