@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "platform/graphics/Picture.h"
 #include "platform/layout/LayoutParser.h"
 #include "platform/layout/LayoutTree.h"
 
@@ -212,6 +215,48 @@ TEST(CardPhoto, EveryCircleLiesOverItsJumperHeader)
             }
         EXPECT_LT(ringDark / double(ring), 0.1) << "the header spills beyond the circle";
     }
+}
+
+// The same card at 2x: twice the pixels each way at twice the density, reducing to the 1x picture
+// (each 2 x 2 block's mean is the 1x pixel, to JPEG's rounding) yet finer than it enlarged.
+TEST(CardPhoto, TheDoublePictureIsTheSameCardAtTwiceTheResolution)
+{
+    const Photo &one = photo();
+    const Photo two = readPhoto(CARD_PHOTO_2X_PATH);
+    ASSERT_TRUE(one.ok && two.ok);
+    EXPECT_EQ(two.width, 1200);
+    EXPECT_EQ(two.height, 902);
+    EXPECT_TRUE(two.progressive);
+    EXPECT_EQ(two.sampling[0][0], 2);
+    EXPECT_EQ(two.xDensity, 300);
+    EXPECT_EQ(two.yDensity, 300);
+    double difference = 0;
+    long mixed = 0;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            const int a = two.at(2 * x, 2 * y), b = two.at(2 * x + 1, 2 * y), c = two.at(2 * x, 2 * y + 1),
+                      d = two.at(2 * x + 1, 2 * y + 1);
+            difference += std::abs((a + b + c + d) / 4.0 - one.at(x, y));
+            mixed += std::max({a, b, c, d}) - std::min({a, b, c, d}) > 8;
+        }
+    const double pixels = double(one.width) * one.height;
+    EXPECT_LT(difference / pixels, 4.0) << "the 2x picture reduced is the 1x one";
+    EXPECT_GT(mixed / pixels, 0.05) << "the 2x picture has detail of its own";
+}
+
+TEST(CardPhoto, TheMainWindowDrawsTheDoublePictureAbove1x)
+{
+    TMainForm form(nullptr);
+    TPicture *picture = form.BoardImage1->Picture();
+    picture->PrepareFor(1.0);
+    EXPECT_EQ(picture->GraphicFor(2.0), picture->Graphic()) << "nothing decoded for 1x";
+    picture->PrepareFor(2.0);
+    const TGraphic *twice = picture->GraphicFor(2.0);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->Width(), 1200);
+    EXPECT_EQ(twice->Height(), 902);
+    EXPECT_EQ(picture->GraphicFor(1.0)->Width(), 600);
+    EXPECT_EQ(picture->GraphicFor(1.5), twice);
 }
 
 }  // namespace
