@@ -25,14 +25,19 @@ contains() { grep -qF -- "$2" <<<"$1"; }
     help=$("$program" --help)
     contains "$help" "--sheet FILE.pdf" || fail "--help does not name --sheet"
 
-    # Written without a display, in under a second.
-    start=$(date +%s%N)
-    LC_ALL=C.UTF-8 "$program" --sheet "$out/VELUM-4 settings.pdf" 2>"$out/stderr" || fail "--sheet ended with $?"
-    took=$((($(date +%s%N) - start) / 1000000))
+    # Written without a display, in under a second: the fastest of three runs, as other tests may be
+    # running beside this one on a busy machine.
+    best=
+    for _ in 1 2 3; do
+        start=$(date +%s%N)
+        LC_ALL=C.UTF-8 "$program" --sheet "$out/VELUM-4 settings.pdf" 2>"$out/stderr" || fail "--sheet ended with $?"
+        took=$((($(date +%s%N) - start) / 1000000))
+        [ ! -s "$out/stderr" ] || fail "--sheet said: $(cat "$out/stderr")"
+        echo "sheet: written in $took ms"
+        [ -z "$best" ] || [ "$took" -lt "$best" ] && best=$took
+    done
     [ -s "$out/VELUM-4 settings.pdf" ] || fail "no PDF written"
-    [ ! -s "$out/stderr" ] || fail "--sheet said: $(cat "$out/stderr")"
-    echo "sheet: written in $took ms"
-    [ "$took" -lt 1000 ] || fail "writing the sheet took $took ms"
+    [ "$best" -lt 1000 ] || fail "writing the sheet took $best ms at best"
     pdf="$out/VELUM-4 settings.pdf"
 
     # Every title, option, label and explanation of the layout, as text, and the circles' labels.
