@@ -10,7 +10,7 @@ namespace {
 
 std::string UsageLine()
 {
-    return std::string("usage: ") + ProgramIdentity::Program + " [--help | --version]";
+    return std::string("usage: ") + ProgramIdentity::Program + " [--help | --version | --sheet FILE.pdf]";
 }
 
 std::string HelpText()
@@ -19,9 +19,12 @@ std::string HelpText()
     return UsageLine() + "\n\n" + ProgramIdentity::DisplayName +
            ": shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)\n"
            "with its jumper blocks marked, and explains each jumper setting. Start it from a\n"
-           "desktop session; the guide itself takes no options.\n\n"
-           "  -h, --help     show this text and exit\n"
-           "  -v, --version  show the name and version and exit\n\n"
+           "desktop session without options.\n\n"
+           "  -h, --help              show this text and exit\n"
+           "  -v, --version           show the name and version and exit\n"
+           "  --sheet FILE.pdf        write the bench sheet (every setting with its jumpers,\n"
+           "                          to tick off as you set them) as a PDF file and exit;\n"
+           "                          needs no display\n\n"
            "Starting it again while it runs brings the running guide to the front.\n\n"
            "Report problems to " + std::string(ProgramIdentity::Support) + ".\n";
 }
@@ -48,8 +51,8 @@ size_t PrintableSequence(std::string_view s)
     return overlong || invalid || control ? 0 : length;
 }
 
-// The refused argument as it was typed, with control characters and malformed bytes shown as \xNN
-// so that it cannot drive the terminal.
+} // namespace
+
 std::string Printable(std::string_view argument)
 {
     static const char digits[] = "0123456789abcdef";
@@ -70,28 +73,46 @@ std::string Printable(std::string_view argument)
     return out;
 }
 
-} // namespace
-
 TCommandLineReply ReadCommandLine(int argc, const char* const* argv)
 {
     TCommandLineReply reply;
     std::string_view answer;
+    std::string sheetPath;
+    auto refuse = [&reply](const std::string& why) {
+        reply.Start = false;
+        reply.ExitCode = 2;
+        reply.Error = std::string(ProgramIdentity::Program) + ": " + why + "; " + UsageLine() + "\n";
+        return reply;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
-        const bool known = argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v";
-        if (!known) {
-            reply.Start = false;
-            reply.ExitCode = 2;
-            reply.Error = std::string(ProgramIdentity::Program) + ": unknown argument '" + Printable(argument) +
-                          "'; " + UsageLine() + "\n";
-            return reply;
+        std::string_view path;
+        const bool sheet = argument == "--sheet" || argument.rfind("--sheet=", 0) == 0;
+        if (argument == "--sheet") {
+            if (i + 1 >= argc || argv[i + 1] == nullptr || *argv[i + 1] == '\0')
+                return refuse("--sheet needs the name of the PDF file to write");
+            path = argv[++i];
+        } else if (sheet) {
+            path = argument.substr(8);
+            if (path.empty())
+                return refuse("--sheet needs the name of the PDF file to write");
         }
-        if (answer.empty())
-            answer = argument;
+        const bool known = sheet || argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v";
+        if (!known)
+            return refuse("unknown argument '" + Printable(argument) + "'");
+        if (answer.empty()) {
+            answer = sheet ? "--sheet" : argument;
+            sheetPath = path;
+        }
     }
     if (answer.empty())
         return reply;
     reply.Start = false;
+    if (answer == "--sheet") {
+        reply.WriteSheet = true;
+        reply.SheetPath = sheetPath;
+        return reply;
+    }
     if (answer == "--help" || answer == "-h")
         reply.Output = HelpText();
     else

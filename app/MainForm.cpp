@@ -97,6 +97,7 @@ void TMainForm::BindFields()
     // The stored layout holds the photograph at 1x; the 2x one is decoded only where it is shown.
     BoardImage1->Picture()->SetDoubleResolution(DoublePhotograph);
     AddDesktopKeys();
+    AddSheetCommands();
 }
 
 std::any TMainForm::MethodAddress(const std::string& name)

@@ -62,9 +62,17 @@ public:
     void FormActivate(TObject* Sender);
     // Help > About: the standard box naming the program, its version, licence and maker.
     void AboutClick(TObject* Sender);
+    // File > Print...: the bench sheet in the print dialog with its preview.
+    void PrintSheetClick(TObject* Sender);
+    // File > Export Sheet as PDF...: the bench sheet saved where the file dialog says.
+    void ExportSheetClick(TObject* Sender);
 
-    // The Help menu's About entry, added after loading (not part of the stored layout).
+    // Entries added after loading (not part of the stored layout): Help's About, and File's commands
+    // for the bench sheet with the separator before Exit.
     TMenuItem* About1 = nullptr;
+    TMenuItem* PrintSheet1 = nullptr;
+    TMenuItem* ExportSheet1 = nullptr;
+    TMenuItem* SheetSeparator1 = nullptr;
 
     std::any MethodAddress(const std::string& name) override;
 
@@ -73,6 +81,7 @@ private:
     void Load(TPreparedLayout& prepared);
     void BindFields();
     void AddDesktopKeys();
+    void AddSheetCommands();
 };
 
 // Registers the program's classes for stored layouts.

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DoublePhotograph.h"
 #include "app/GuideIdentity.h"
+#include "app/GuideSheet.h"
 #include "app/MainForm.h"
 #include "app/MainFormPreparation.h"
 #include "app/SingleGuide.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
 {
     InstallQtBackend();
     const TCommandLineReply commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.WriteSheet)
+        return WriteSheetFile(commandLine.SheetPath, argv[0], stderr);
     if (!commandLine.Start)
         return DeliverReply(commandLine, stdout, stderr);
     std::unique_ptr<TSingleInstance> instance;

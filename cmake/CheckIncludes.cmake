@@ -20,6 +20,7 @@ set(RULES
   "controls/jumpers:${MODEL}"
   "controls/board:${MODEL},controls/jumpers"
   "controls/supporter:${MODEL},driver,controls/jumpers,controls/board"
+  "controls/sheet:${MODEL},driver,controls/jumpers,controls/board,controls/supporter"
   "controls:${MODEL},driver,controls"
   "app/main.cpp:${MODEL},driver,controls,app,platform/qt/QtBackend.h"
   "app:${MODEL},driver,controls"

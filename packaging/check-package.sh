@@ -40,7 +40,7 @@ owners=$(awk '{print $2}' <<<"$contents" | sort -u)
 
 # Dependencies come from the program's shared libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libjpeg62-turbo libc6; do
+for library in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 

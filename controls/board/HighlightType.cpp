@@ -3,9 +3,9 @@
 const THighlightStyle& HighlightStyle(THighlightType kind)
 {
     static const THighlightStyle styles[] = {
-        {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options"},
-        {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings"},
-        {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration"},
+        {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options", "Blue", "information on standard and optional features"},
+        {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings", "Yellow", "jumpers and switches to set"},
+        {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration", "Red", "calibration, run with the card installed"},
     };
     return styles[kind <= htCalibration ? kind : htSettings];
 }

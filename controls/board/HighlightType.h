@@ -13,6 +13,9 @@ struct THighlightStyle {
     float LitOpacity;
     float AccentOpacity;
     const char* MenuGroup;
+    // What the colour is called and what a circle of the kind is for, as a printed legend says it.
+    const char* ColourName;
+    const char* Meaning;
 };
 
 const THighlightStyle& HighlightStyle(THighlightType kind);

@@ -12,6 +12,8 @@ class IApplicationToolkit {
 public:
     virtual ~IApplicationToolkit() = default;
     virtual bool Initialize(int& argc, char** argv, std::string& error) = 0;
+    // Starts the toolkit for work that shows no window (writing a document), with no display.
+    virtual bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error) = 0;
     virtual void Finalize() = 0;
     virtual void SetIdentity(const TApplicationIdentity& identity) = 0;
     // Restores the form's window if it is minimised, raises it and makes it the active window.

@@ -7,6 +7,11 @@ bool InitializeApplication(int& argc, char** argv, std::string& error)
     return ApplicationToolkit().Initialize(argc, argv, error);
 }
 
+bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error)
+{
+    return ApplicationToolkit().InitializeWithoutDisplay(argc, argv, error);
+}
+
 void FinalizeApplication()
 {
     ApplicationToolkit().Finalize();

@@ -43,10 +43,12 @@ void InstallQtBackend()
     static TQtResources resources;
     static TQtEventLoop loop;
     static TQtApplicationToolkit application;
+    static TQtSheetPrinter printer;
     SetHandleFactory(&handles);
     SetAccessibleBridge(&accessibility);
     SetTextRenderer(&text);
     SetResourceReader(&resources);
     SetEventLoop(&loop);
     SetApplicationToolkit(&application);
+    SetSheetPrinter(&printer);
 }

@@ -5,6 +5,7 @@
 #include "platform/controls/Accessibility.h"
 #include "platform/controls/WidgetHandle.h"
 #include "platform/forms/ApplicationToolkit.h"
+#include "platform/forms/SheetPrinting.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/os/EventLoop.h"
 #include "platform/os/OsServices.h"
@@ -37,6 +38,16 @@ public:
     std::string Read(const std::string& path) override;
 };
 
+// SheetPrinter.cpp
+class TQtSheetPrinter : public ISheetPrinter {
+public:
+    TPaperSize LocalePaper() override;
+    bool WritePdf(const std::string& path, const std::string& title, TPaperSize paper, const TSheetPaint& paint,
+                  std::string& error) override;
+    void PrintWithPreview(TForm* over, const std::string& title, TPaperSize paper, const TSheetPaint& paint) override;
+    bool AskPdfPath(TForm* over, const std::string& caption, const std::string& suggested, std::string& path) override;
+};
+
 // EventLoop.cpp
 class TQtEventLoop : public IEventLoop {
 public:
@@ -53,6 +64,7 @@ public:
 class TQtApplicationToolkit : public IApplicationToolkit {
 public:
     bool Initialize(int& argc, char** argv, std::string& error) override;
+    bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error) override;
     void Finalize() override;
     void SetIdentity(const TApplicationIdentity& identity) override;
     void BringToFront(TForm* form) override;

@@ -1,6 +1,7 @@
 #include "platform/qt/Realisations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
 #include "platform/os/OsServices.h"
+#include "platform/os/RuntimeDirectory.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/DisplayProbe.h"
@@ -54,6 +56,22 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
     TrackToolkitFocus();
     InstallAccessibility();
     return true;
+}
+
+bool TQtApplicationToolkit::InitializeWithoutDisplay(int& argc, char** argv, std::string& error)
+{
+    // Qt's offscreen platform has fonts and paints, and needs no window system.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Run from a script or a service there may be no session: the toolkit is given the program's
+    // private runtime directory rather than warning about a missing one on every run.
+    if (!Set("XDG_RUNTIME_DIR") && argc > 0) {
+        std::string unused;
+        const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+        const std::string directory = PrivateRuntimeDirectory(program, unused);
+        if (!directory.empty())
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(directory));
+    }
+    return Initialize(argc, argv, error);
 }
 
 void TQtApplicationToolkit::Finalize()

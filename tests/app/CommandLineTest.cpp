@@ -1,5 +1,5 @@
-// The command line: --help and --version answer and end the program, anything else is refused
-// with status 2, and no argument starts the guide.
+// The command line: --help and --version answer and end the program, --sheet asks for the bench
+// sheet as a PDF, anything else is refused with status 2, and no argument starts the guide.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,7 +24,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 TEST(CommandLine, EachArgumentItsAnswerAndStatus)
 {
     const std::string version = std::string("setup-guide ") + ProgramIdentity::Version + "\n";
-    const std::string usage = "usage: setup-guide [--help | --version]";
+    const std::string usage = "usage: setup-guide [--help | --version | --sheet FILE.pdf]";
     const struct {
         std::vector<const char*> arguments;
         bool start;
@@ -51,6 +51,12 @@ TEST(CommandLine, EachArgumentItsAnswerAndStatus)
         {{"\x1b]0;x\x07\n"}, false, 2, "", false, "setup-guide: unknown argument '\\x1b]0;x\\x07\\x0a'; " + usage + "\n"},
         {{"\xc2\x9b" "31m\xff"}, false, 2, "", false, "setup-guide: unknown argument '\\xc2\\x9b31m\\xff'; " + usage + "\n"},
         {{"über"}, false, 2, "", false, "setup-guide: unknown argument 'über'; " + usage + "\n"},
+        // --sheet needs its file; the first question asked is the one answered.
+        {{"--sheet"}, false, 2, "", false, "setup-guide: --sheet needs the name of the PDF file to write; " + usage + "\n"},
+        {{"--sheet="}, false, 2, "", false, "setup-guide: --sheet needs the name of the PDF file to write; " + usage + "\n"},
+        {{"--sheet", ""}, false, 2, "", false, "setup-guide: --sheet needs the name of the PDF file to write; " + usage + "\n"},
+        {{"--sheet", "a.pdf", "--bogus"}, false, 2, "", false, "setup-guide: unknown argument '--bogus'; " + usage + "\n"},
+        {{"--version", "--sheet", "a.pdf"}, false, 0, version, false, ""},
     };
     for (const auto& c : cases) {
         const std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
@@ -62,14 +68,38 @@ TEST(CommandLine, EachArgumentItsAnswerAndStatus)
         else
             EXPECT_EQ(reply.Output, c.output) << shown;
         EXPECT_EQ(reply.Error, c.error) << shown;
+        EXPECT_FALSE(reply.WriteSheet) << shown;
     }
 }
 
-TEST(CommandLine, HelpSaysWhatTheGuideIsThatItTakesNoOptionsAndWhereToReportProblems)
+TEST(CommandLine, SheetNamesTheFileToWriteAsGivenEvenWhenItLooksLikeAnOption)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::string path;
+    } cases[] = {
+        {{"--sheet", "out.pdf"}, "out.pdf"},
+        {{"--sheet=/tmp/my sheet.pdf"}, "/tmp/my sheet.pdf"},
+        {{"--sheet", "--help"}, "--help"}, // the word after --sheet is its file
+        {{"--sheet", "first.pdf", "--sheet", "second.pdf"}, "first.pdf"},
+        {{"--sheet", "a.pdf", "--help"}, "a.pdf"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLineReply reply = Read(c.arguments);
+        EXPECT_FALSE(reply.Start) << c.path;
+        EXPECT_TRUE(reply.WriteSheet) << c.path;
+        EXPECT_EQ(reply.SheetPath, c.path);
+        EXPECT_EQ(reply.ExitCode, 0) << c.path;
+        EXPECT_TRUE(reply.Error.empty()) << reply.Error;
+    }
+}
+
+TEST(CommandLine, HelpSaysWhatTheGuideIsItsSheetOptionAndWhereToReportProblems)
 {
     const std::string help = Read({"--help"}).Output;
     EXPECT_TRUE(Contains(help, "VELUM-4")) << help;
-    EXPECT_TRUE(Contains(help, "takes no options")) << help;
+    EXPECT_TRUE(Contains(help, "--sheet FILE.pdf")) << help;
+    EXPECT_TRUE(Contains(help, "needs no display")) << help;
     EXPECT_TRUE(Contains(help, std::string("Report problems to ") + ProgramIdentity::Support)) << help;
     EXPECT_TRUE(Contains(help, "--version")) << help;
     for (size_t start = 0, end; start < help.size(); start = end + 1) {

@@ -50,7 +50,7 @@ TEST_F(FirstActivation, BuildsOnceAndShowsTheHelpWindowAfterATick)
     EXPECT_NE(help->HelpRich->PlainText().find("Note:"), std::string::npos) << "MultiPort is on";
     EXPECT_EQ(help->HelpRich->PlainText().find("To see a list of"), std::string::npos) << "no card handler";
     EXPECT_EQ(Form->SetSup->PCIForm, nullptr);
-    EXPECT_EQ(Form->File1->Count(), 1) << "no installed-cards command";
+    EXPECT_EQ(Form->File1->Count(), 4) << "no installed-cards command beside Print, Export, the separator and Exit";
 
     EXPECT_FALSE(help->Visible());
     TestServices().Timers.Advance(99);

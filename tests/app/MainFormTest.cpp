@@ -137,7 +137,7 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
     ASSERT_EQ(bar->Count(), 2);
     EXPECT_EQ(bar->Items(0), form->File1);
     EXPECT_EQ(form->File1->Caption(), "&File");
-    EXPECT_EQ(form->File1->Items(0), form->Exit2);
+    EXPECT_EQ(form->File1->Items(form->File1->Count() - 1), form->Exit2) << "last, below the sheet's commands";
     EXPECT_EQ(form->Exit2->Caption(), "&Exit");
     EXPECT_EQ(form->Help1->Caption(), "&Help");
     EXPECT_EQ(form->Help1->Items(0)->Caption(), "H&ow to use this program");
@@ -335,7 +335,7 @@ TEST_F(MainFormTest, DesktopKeysAndTheAboutBox)
     ASSERT_NE(form->About1, nullptr);
     EXPECT_EQ(form->About1->Parent(), form->Help1);
     EXPECT_EQ(form->Help1->IndexOf(form->About1), form->Help1->Count() - 1) << "last in the Help menu";
-    EXPECT_EQ(form->File1->Count(), 1) << "File holds only Exit";
+    EXPECT_EQ(form->File1->Count(), 4) << "File holds the sheet's two commands, a separator and Exit";
     form->About1->Click();
     ASSERT_EQ(TestServices().MessageBoxes.Calls.size(), 1u);
     const std::string& text = TestServices().MessageBoxes.Calls[0].Text;

@@ -1,0 +1,84 @@
+#include "app/GuideSheet.h"
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GuideIdentity.h"
+#include "app/Identity.h"
+#include "app/MainForm.h"
+#include "controls/sheet/BenchSheet.h"
+#include "controls/sheet/SheetPages.h"
+#include "platform/forms/ApplicationIdentity.h"
+#include "platform/forms/Startup.h"
+
+namespace {
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+} // namespace
+
+TSheetPaint GuideSheetPaint(const TForm* onScreen)
+{
+    const TSheetFooter footer{ProgramIdentity::DisplayName, ProgramIdentity::Version, Today()};
+    return [onScreen, footer](IPageCanvas& canvas) {
+        // Made afresh for each painting and never shown: its handlers run here, not on the guide.
+        TMainForm copy(nullptr, MainFormLayout());
+        const TBenchSheet sheet = ReadBenchSheet(copy, onScreen, JumperScale(canvas.Resolution()));
+        PaintBenchSheet(canvas, sheet, footer);
+    };
+}
+
+std::string SheetTitle(const std::string& cardName)
+{
+    return cardName + " settings";
+}
+
+std::string SheetFileName(const std::string& cardName)
+{
+    // A card name is the maker's; a slash in it would make a folder of the name.
+    std::string name = SheetTitle(cardName) + ".pdf";
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    return name;
+}
+
+int WriteSheetFile(const std::string& path, char* program, std::FILE* err)
+{
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    std::string error;
+    if (!InitializeWithoutDisplay(argc, argv, error)) {
+        std::fprintf(err, "%s: %s\n", ProgramIdentity::Program, error.c_str());
+        return 1;
+    }
+    SetApplicationIdentity(GuideIdentity());
+    bool written = false;
+    try {
+        const std::string card = TMainForm(nullptr, MainFormLayout()).SetSup->CardName();
+        written = SheetPrinter().WritePdf(path, SheetTitle(card), SheetPrinter().LocalePaper(), GuideSheetPaint(nullptr),
+                                          error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    FinalizeApplication();
+    for (char& c : error)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    if (!written) {
+        std::fprintf(err, "%s: cannot write the sheet to '%s': %s\n", ProgramIdentity::Program,
+                     Printable(path).c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}

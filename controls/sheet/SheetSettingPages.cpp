@@ -1,0 +1,140 @@
+// A setting on the sheet: its title and explanation, and a table with a row per option: the option,
+// its jumper drawings in the state it sets, the mark of the option chosen now, and a box to tick.
+#include <algorithm>
+
+#include "controls/sheet/SheetPager.h"
+
+namespace {
+
+constexpr double kOptionColumn = 50;
+constexpr double kChosenColumn = 26;
+constexpr double kTickColumn = 16;
+constexpr double kPadding = 2.5;
+constexpr double kJumperGap = 6;
+constexpr double kTickBox = 6;
+constexpr TColor kRowRule = 0xC0C0C0;
+
+struct TColumns {
+    double Option, Jumpers, Chosen, Tick, Right;
+};
+
+TColumns ColumnsOf(const TSheetPager& pager)
+{
+    const double right = pager.Left() + pager.Width();
+    return {pager.Left(), pager.Left() + kOptionColumn, right - kTickColumn - kChosenColumn, right - kTickColumn, right};
+}
+
+// How much the drawings of a row are reduced to fit their column (1 when they fit as they are).
+double JumperFit(const TSheetOption& option, double room)
+{
+    double width = 0;
+    for (const TSheetJumper& j : option.Jumpers)
+        width += j.Width * kJumperMillimetres + kJumperGap;
+    return width > room && width > 0 ? room / width : 1.0;
+}
+
+double LabelHeight(IPageCanvas& canvas, const TSheetOption& option)
+{
+    for (const TSheetJumper& j : option.Jumpers)
+        if (!j.Label.empty())
+            return canvas.TextHeight(j.Label, 30, kSmallFont) + 0.5;
+    return 0;
+}
+
+double RowHeight(IPageCanvas& canvas, const TSheetOption& option, const TColumns& columns)
+{
+    const double fit = JumperFit(option, columns.Chosen - columns.Jumpers - kPadding);
+    double drawings = 0;
+    for (const TSheetJumper& j : option.Jumpers)
+        drawings = std::max(drawings, j.Height * kJumperMillimetres * fit);
+    if (drawings > 0)
+        drawings += LabelHeight(canvas, option);
+    const double text = canvas.TextHeight(option.Text, kOptionColumn - 2 * kPadding, kBodyFont);
+    return std::max({drawings, text, kTickBox}) + 2 * kPadding;
+}
+
+void PaintHeaderRow(TSheetPager& pager, const TColumns& columns)
+{
+    IPageCanvas& canvas = pager.Canvas();
+    const double y = pager.Y();
+    const double height = canvas.TextHeight("Option", kOptionColumn, kBodyBoldFont) + 2 * kPadding;
+    canvas.Text({columns.Option + kPadding, y + kPadding, kOptionColumn, height}, "Option", kBodyBoldFont, kInk);
+    canvas.Text({columns.Jumpers + kPadding, y + kPadding, columns.Chosen - columns.Jumpers, height}, "Jumpers",
+                kBodyBoldFont, kInk);
+    canvas.Text({columns.Chosen, y + kPadding, kChosenColumn, height}, "In the guide", kBodyBoldFont, kInk,
+                TPageTextAlign::Centre);
+    canvas.Text({columns.Tick, y + kPadding, kTickColumn, height}, "Done", kBodyBoldFont, kInk,
+                TPageTextAlign::Centre);
+    pager.Advance(height);
+    canvas.Line(columns.Option, pager.Y(), columns.Right, pager.Y(), kInk, 0.3);
+}
+
+void PaintRow(TSheetPager& pager, const TSheetOption& option, const TColumns& columns, double height)
+{
+    IPageCanvas& canvas = pager.Canvas();
+    const double y = pager.Y();
+    canvas.Text({columns.Option + kPadding, y + kPadding, kOptionColumn - 2 * kPadding, height - 2 * kPadding},
+                option.Text, option.Chosen ? kBodyBoldFont : kBodyFont, kInk);
+
+    const double fit = JumperFit(option, columns.Chosen - columns.Jumpers - kPadding);
+    double x = columns.Jumpers + kPadding;
+    for (const TSheetJumper& j : option.Jumpers) {
+        const double w = j.Width * kJumperMillimetres * fit;
+        const double h = j.Height * kJumperMillimetres * fit;
+        canvas.Picture({x, y + kPadding, w, h}, j.Picture, TPictureKind::Drawing);
+        if (!j.Label.empty())
+            canvas.Text({x - kJumperGap / 2, y + kPadding + h + 0.5, w + kJumperGap, 5}, j.Label, kSmallFont, kInk,
+                        TPageTextAlign::Centre);
+        x += w + kJumperGap * fit;
+    }
+
+    const double middle = y + height / 2;
+    if (option.Chosen) {
+        canvas.Ellipse({columns.Chosen + 2, middle - 1.5, 3, 3}, kInk, 0, kInk, 1);
+        canvas.Text({columns.Chosen + 6, middle - 2.2, kChosenColumn - 6, 5}, "chosen now", kSmallFont, kInk);
+    }
+    canvas.Rectangle({columns.Tick + (kTickColumn - kTickBox) / 2, middle - kTickBox / 2, kTickBox, kTickBox}, kInk,
+                     0.35, kInk, 0);
+    pager.Advance(height);
+    canvas.Line(columns.Option, pager.Y(), columns.Right, pager.Y(), kRowRule, 0.2);
+}
+
+} // namespace
+
+void PaintSetting(TSheetPager& pager, const TSheetSetting& setting)
+{
+    IPageCanvas& canvas = pager.Canvas();
+    const TColumns columns = ColumnsOf(pager);
+    const double titleHeight = canvas.TextHeight(setting.Title, pager.Width(), kHeadingFont);
+    const double textHeight =
+        setting.Explanation.empty() ? 0 : canvas.TextHeight(setting.Explanation, pager.Width(), kBodyFont);
+    double firstRow = 0;
+    if (!setting.OptionLists.empty() && !setting.OptionLists.front().empty())
+        firstRow = 10 + RowHeight(canvas, setting.OptionLists.front().front(), columns);
+    // The title stays with its explanation and the table's first row.
+    pager.Reserve(titleHeight + textHeight + firstRow + 8);
+    canvas.Text({pager.Left(), pager.Y(), pager.Width(), titleHeight}, setting.Title, kHeadingFont, kInk);
+    pager.Advance(titleHeight + 2);
+    if (textHeight > 0) {
+        canvas.Text({pager.Left(), pager.Y(), pager.Width(), textHeight}, setting.Explanation, kBodyFont, kInk);
+        pager.Advance(textHeight + 4);
+    }
+    for (const std::vector<TSheetOption>& options : setting.OptionLists) {
+        if (options.empty())
+            continue;
+        PaintHeaderRow(pager, columns);
+        for (const TSheetOption& option : options) {
+            const double height = RowHeight(canvas, option, columns);
+            if (pager.Room() < height) {
+                pager.NewPage();
+                const std::string continued = setting.Title + " (continued)";
+                canvas.Text({pager.Left(), pager.Y(), pager.Width(), 6}, continued, kBodyBoldFont, kInk);
+                pager.Advance(canvas.TextHeight(continued, pager.Width(), kBodyBoldFont) + 2);
+                PaintHeaderRow(pager, columns);
+            }
+            PaintRow(pager, option, columns, height);
+        }
+        pager.Advance(6);
+    }
+    pager.Advance(4);
+}
