@@ -60,9 +60,14 @@ find_shown() { # seconds search-arguments...
 # window manager can take the key before its activation has settled. The key is sent only while
 # that window is the active one, so it never reaches another window.
 close_window() { # window name
-    for _ in $(seq 10); do
+    for attempt in $(seq 10); do
         xdotool windowactivate --sync "$1" 2>/dev/null || true
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { xdotool key --clearmodifiers alt+F4 2>/dev/null || true; }
+        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+            xdotool key --clearmodifiers alt+F4 2>/dev/null || true
+        elif [ "$attempt" -gt 3 ]; then
+            # xfwm4 at times activates nothing at all: the frame's close box asks the same.
+            python3 "$(dirname "${BASH_SOURCE[0]}")/wm_request.py" close "$1" 0 2>/dev/null || true
+        fi
         for _ in $(seq 10); do
             xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 || return 0
             sleep 0.1

@@ -4,6 +4,7 @@ the window then looks like.
 
   wm_request.py maximise <window> <ms>   _NET_WM_STATE add both maximised states, then watch
   wm_request.py watch <window> <ms>      only watch (for a maximise asked some other way)
+  wm_request.py close <window> 0         _NET_CLOSE_WINDOW, as a pager or the frame's close box asks
 
 Watching polls the window's size and place on the screen for <ms> milliseconds and prints
 "<ms seen enlarged> <x> <y> <width> <height>": how long the window was larger than at the start,
@@ -68,20 +69,28 @@ def geometry():
     return x.value, y.value, a.width, a.height, a.map_state
 
 
-start = geometry()
-if mode == "maximise":
+def send(message_type, *data):
     event = Event()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"_NET_WM_STATE", False)
+    event.xclient.message_type = x11.XInternAtom(display, message_type, False)
     event.xclient.format = 32
-    event.xclient.data[0] = 1  # add
-    event.xclient.data[1] = x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", False)
-    event.xclient.data[2] = x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", False)
-    event.xclient.data[3] = 1  # from an application
+    for i, value in enumerate(data):
+        event.xclient.data[i] = value
     # SubstructureRedirect | SubstructureNotify, as a window manager expects.
     x11.XSendEvent(display, root, False, (1 << 20) | (1 << 19), ctypes.byref(event))
     x11.XFlush(display)
+
+
+if mode == "close":
+    send(b"_NET_CLOSE_WINDOW", 0, 2)  # no timestamp, from a pager
+    sys.exit(0)
+
+start = geometry()
+if mode == "maximise":
+    # Add both maximised states, asked by an application.
+    send(b"_NET_WM_STATE", 1, x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", False),
+         x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", False), 1)
 
 enlarged = 0.0
 began = time.monotonic()
