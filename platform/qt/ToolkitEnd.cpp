@@ -81,6 +81,10 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& t
         gLossReason = text;
         return;
     }
+    // With its connection gone xcb gives a request limit of 0; what the toolkit says of that (a
+    // window icon it could not set) is part of the loss, which has its own line.
+    if (gPhase == TPhase::Running && text.contains(QLatin1String("maximum xcb request length 0")))
+        return;
     if (gPrevious != nullptr)
         gPrevious(type, context, text);
 }

@@ -21,11 +21,6 @@ if [ -z "${HEARD_E2E_INNER:-}" ]; then
 fi
 
 . "$(dirname "$0")/session.sh"
-for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "the window manager did not start"
 
 events=$out/heard.txt
 /usr/bin/python3 "$(dirname "$0")/heard.py" "$events" &

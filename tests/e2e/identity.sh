@@ -23,21 +23,6 @@ export XDG_RUNTIME_DIR
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# Activation is the window manager's work, so this scenario needs it running; on a loaded machine
-# openbox has been seen missing here, so it is started again (with its messages kept) if it is.
-window_manager() {
-    for _ in $(seq 100); do
-        kill -0 "$wm" 2>/dev/null && [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && return 0
-        kill -0 "$wm" 2>/dev/null || {
-            echo "e2e: openbox is not running; starting it again"
-            openbox >>"$out/identity-openbox.log" 2>&1 &
-            wm=$!
-        }
-        sleep 0.1
-    done
-    fail "no window manager: $(cat "$out/identity-openbox.log" 2>/dev/null)"
-}
-
 start_first() {
     "$program" 2>>"$out/identity-first.err" &
     first=$!
@@ -74,7 +59,7 @@ wait_active() { # window what
     fail "$2"
 }
 
-window_manager
+ensure_window_manager
 start_first
 
 # Every window carries the program's class (which the desktop entry names) and its icon.
@@ -89,7 +74,7 @@ done
 # Another program is in front; a second start brings the guide back.
 xmessage -name other "another program" 2>/dev/null &
 pids+=($!)
-window_manager
+ensure_window_manager
 other=$(find_shown 10 --name '^other$') || fail "xmessage did not appear"
 # As a person clicking it would, until it is in front: the window manager need not focus a new
 # window by itself, and the guide's own windows may still be settling.

@@ -21,13 +21,6 @@ if [ $atspi = 1 ] && [ -z "${KEYBOARD_E2E_INNER:-}" ]; then
 fi
 
 . "$(dirname "$0")/session.sh"
-# On a busy machine the window manager may take longer than the session waits; nothing is focused
-# without it.
-for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "the window manager did not start"
 
 # Types keys into the focused window, one at a time, as a person would.
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }

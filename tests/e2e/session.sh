@@ -24,13 +24,24 @@ export DISPLAY=:$number
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 trap 'kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-"${wm_command[@]}" >>"$out/$wm_name.log" 2>&1 &
-wm=$!
+
 # The window manager must be running before the program maps its window, or nothing activates it.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+# On a busy machine it has been seen failing to open a display that had just answered, and going
+# missing later: while it is not running it is started again.
+ensure_window_manager() {
+    for _ in $(seq 150); do
+        if kill -0 "${wm:-}" 2>/dev/null; then
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        else
+            "${wm_command[@]}" >>"$out/$wm_name.log" 2>&1 &
+            wm=$!
+        fi
+        sleep 0.1
+    done
+    echo "e2e: $wm_name does not start: $(tail -n 3 "$out/$wm_name.log")"
+    exit 1
+}
+ensure_window_manager
 sleep 0.5
 
 fail() {
