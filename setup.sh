@@ -62,30 +62,47 @@ run)
     ;;
 test)
     install_missing
-    phase "release build (gcc)"
+    phase "release build (gcc): the programs the end-to-end scenarios run"
     configure build
-    build build
-    # Each GoogleTest test side by side; then the end-to-end scenarios one at a time, since what
-    # they check (leaves, activation, placement) hangs on the window manager keeping up. A scenario
-    # that fails is run up to twice more, and fails the run when it fails every time.
+    build build e2e_programs
+    # The end-to-end scenarios run one at a time, since what they check (leaves, activation,
+    # placement) hangs on the window manager keeping up; a scenario that fails is run up to twice
+    # more, and fails the run when it fails every time. They leave most of the processor time
+    # unused, so the builds run beside them at idle priority (they get a processor only while the
+    # scenarios leave it free); their output is shown once the scenarios are done.
+    phase "end-to-end scenarios (beside them: the rest of the release build, the clang build)"
+    (
+        chrt --idle -p 0 $BASHPID || renice -n 19 -p $BASHPID >/dev/null
+        ionice -c 3 -p $BASHPID || true
+        phase "release build (gcc): the rest"
+        build build
+        # One clang build, warnings as errors, with the address, undefined-behaviour and leak
+        # sanitizers and the fuzzing instrumentation.
+        phase "clang build (sanitizers, fuzz targets)"
+        configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON \
+            -DSETUP_GUIDE_BENCH=OFF -DSETUP_GUIDE_WERROR=ON
+        build build-clang
+    ) >build/beside-e2e.log 2>&1 &
+    beside=$!
+    e2e=0
+    ctest --test-dir build/tests/e2e --output-on-failure --repeat until-pass:3 || e2e=$?
+    phase "end-to-end scenarios done"
+    built=0
+    wait $beside || built=$?
+    cat build/beside-e2e.log
+    [ $built -eq 0 ] || { echo "the builds beside the end-to-end scenarios failed" >&2; exit 1; }
+    [ $e2e -eq 0 ] || exit 1
+    # Each GoogleTest test side by side, in the release build and under the sanitizers.
     phase "tests"
     ctest --test-dir build --output-on-failure -j"$(nproc)" -E '^e2e'
-    phase "end-to-end scenarios"
-    ctest --test-dir build --output-on-failure -R '^e2e' --repeat until-pass:3
     # The Debian package, made from the release build just tested.
     phase "package"
     packaging/check-package.sh build
-    # One clang build, warnings as errors, with the address, undefined-behaviour and leak
-    # sanitizers and the fuzzing instrumentation: the suite runs once more in it, then every fuzz
-    # target for 30 seconds on its committed corpus (a crash, leak or timeout fails).
-    phase "clang build (sanitizers, fuzz targets)"
-    configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON -DSETUP_GUIDE_BENCH=OFF \
-        -DSETUP_GUIDE_WERROR=ON
-    build build-clang
     phase "tests under the sanitizers"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build-clang --output-on-failure -j"$(nproc)" -E '^e2e'
+    # Every fuzz target for 30 seconds on its committed corpus (a crash, leak or timeout fails).
     phase "fuzz targets"
     fuzz/run.sh build-clang 30
     phase "all passed"
