@@ -65,32 +65,37 @@ test)
     phase "release build (gcc): the programs the end-to-end scenarios run"
     configure build
     build build e2e_programs
-    # The end-to-end scenarios run one at a time, since what they check (leaves, activation,
-    # placement) hangs on the window manager keeping up; a scenario that fails is run up to twice
-    # more, and fails the run when it fails every time. They leave most of the processor time
-    # unused, so the builds run beside them at idle priority (they get a processor only while the
-    # scenarios leave it free); their output is shown once the scenarios are done.
-    phase "end-to-end scenarios (beside them: the rest of the release build, the clang build)"
-    (
-        chrt --idle -p 0 $BASHPID || renice -n 19 -p $BASHPID >/dev/null
-        ionice -c 3 -p $BASHPID || true
-        phase "release build (gcc): the rest"
-        build build
-        # One clang build, warnings as errors, with the address, undefined-behaviour and leak
-        # sanitizers and the fuzzing instrumentation.
-        phase "clang build (sanitizers, fuzz targets)"
-        configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON \
-            -DSETUP_GUIDE_BENCH=OFF -DSETUP_GUIDE_WERROR=ON
-        build build-clang
-    ) >build/beside-e2e.log 2>&1 &
-    beside=$!
+    # The end-to-end scenarios take turns on the desktop, since what they check (leaves,
+    # activation, placement) hangs on the window manager keeping up; only the memory soak runs
+    # beside them. A scenario that fails is run up to twice more, and fails the run when it fails
+    # every time. They leave most of the processor time unused, so the builds run beside them at
+    # idle priority (they get a processor only while nothing else wants it): the rest of the
+    # release build, then the clang build. Each build's output is shown once it is waited for.
+    phase "end-to-end scenarios (beside them: the rest of the release build, then the clang build)"
+    idle() { chrt --idle -p 0 $BASHPID || renice -n 19 -p $BASHPID >/dev/null; ionice -c 3 -p $BASHPID || true; }
+    set -m # each build a process group of its own, stopped with its compilers if the run ends early
+    ( idle; build build ) >build/release-rest.log 2>&1 &
+    release=$!
+    # One clang build, warnings as errors, with the address, undefined-behaviour and leak
+    # sanitizers and the fuzzing instrumentation.
+    ( idle
+      while kill -0 $release 2>/dev/null; do sleep 1; done
+      configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON \
+          -DSETUP_GUIDE_BENCH=OFF -DSETUP_GUIDE_WERROR=ON
+      build build-clang ) >build/clang.log 2>&1 &
+    clang=$!
+    set +m
+    trap 'kill -- -$release -$clang 2>/dev/null || true' EXIT
     e2e=0
-    ctest --test-dir build/tests/e2e --output-on-failure --repeat until-pass:3 || e2e=$?
-    phase "end-to-end scenarios done"
-    built=0
-    wait $beside || built=$?
-    cat build/beside-e2e.log
-    [ $built -eq 0 ] || { echo "the builds beside the end-to-end scenarios failed" >&2; exit 1; }
+    ctest --test-dir build/tests/e2e --output-on-failure -j2 --repeat until-pass:3 || e2e=$?
+    await() { # pid log what
+        local rc=0
+        wait "$1" || rc=$?
+        cat "$2"
+        [ $rc -eq 0 ] || { echo "$3 failed" >&2; exit 1; }
+    }
+    phase "end-to-end scenarios done; the rest of the release build"
+    await $release build/release-rest.log "the release build"
     [ $e2e -eq 0 ] || exit 1
     # Each GoogleTest test side by side, in the release build and under the sanitizers.
     phase "tests"
@@ -98,6 +103,8 @@ test)
     # The Debian package, made from the release build just tested.
     phase "package"
     packaging/check-package.sh build
+    phase "clang build (sanitizers, fuzz targets)"
+    await $clang build/clang.log "the clang build"
     phase "tests under the sanitizers"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
