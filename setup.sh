@@ -41,6 +41,12 @@ configure() { # build-dir [extra cmake args]
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" "$@" >/dev/null
 }
 
+# The release build compiles its files in batches of eight (half the time); the clang build
+# compiles each file alone, so a file that misses an include still fails there.
+configure_release() {
+    configure build -DCMAKE_UNITY_BUILD=ON
+}
+
 build() { # build-dir [target...]
     local dir=$1 targets=()
     shift
@@ -56,21 +62,21 @@ run)
     fi
     install_missing
     # The program alone: the tests, benchmarks and examples wait for `./setup.sh test`.
-    configure build
+    configure_release
     build build setup-guide
     exec build/app/setup-guide
     ;;
 test)
     install_missing
     phase "release build (gcc): the programs the end-to-end scenarios run"
-    configure build
+    configure_release
     build build e2e_programs
-    # The end-to-end scenarios take turns on the desktop, since what they check (leaves,
-    # activation, placement) hangs on the window manager keeping up; only the memory soak runs
-    # beside them. A scenario that fails is run up to twice more, and fails the run when it fails
-    # every time. They leave most of the processor time unused, so the builds run beside them at
-    # idle priority (they get a processor only while nothing else wants it): the rest of the
-    # release build, then the clang build. Each build's output is shown once it is waited for.
+    # The end-to-end scenarios one at a time, since what they check (leaves, activation, placement)
+    # hangs on the window manager keeping up; a scenario that fails is run up to twice more, and
+    # fails the run when it fails every time. They leave most of the processor time unused, so the
+    # builds run beside them at idle priority (they get a processor only while nothing else wants
+    # it): the rest of the release build, then the clang build. Each build's output is shown once
+    # it is waited for.
     phase "end-to-end scenarios (beside them: the rest of the release build, then the clang build)"
     idle() { chrt --idle -p 0 $BASHPID || renice -n 19 -p $BASHPID >/dev/null; ionice -c 3 -p $BASHPID || true; }
     set -m # each build a process group of its own, stopped with its compilers if the run ends early
@@ -80,14 +86,14 @@ test)
     # sanitizers and the fuzzing instrumentation.
     ( idle
       while kill -0 $release 2>/dev/null; do sleep 1; done
-      configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DSETUP_GUIDE_FUZZ=ON \
-          -DSETUP_GUIDE_BENCH=OFF -DSETUP_GUIDE_WERROR=ON
+      configure build-clang -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_UNITY_BUILD=OFF \
+          -DSETUP_GUIDE_FUZZ=ON -DSETUP_GUIDE_BENCH=OFF -DSETUP_GUIDE_WERROR=ON
       build build-clang ) >build/clang.log 2>&1 &
     clang=$!
     set +m
     trap 'kill -- -$release -$clang 2>/dev/null || true' EXIT
     e2e=0
-    ctest --test-dir build/tests/e2e --output-on-failure -j2 --repeat until-pass:3 || e2e=$?
+    ctest --test-dir build/tests/e2e --output-on-failure --repeat until-pass:3 || e2e=$?
     await() { # pid log what
         local rc=0
         wait "$1" || rc=$?
@@ -116,7 +122,7 @@ test)
     ;;
 package)
     install_missing
-    configure build
+    configure_release
     build build package
     ;;
 *)

@@ -90,8 +90,6 @@ private:
     ISheetPrinter* FOld;
 };
 
-} // namespace
-
 TEST_F(GuideSheet, FileMenuOffersPrintAndExportAboveExit)
 {
     TMenuItem* file = form->File1;
@@ -230,3 +228,5 @@ TEST_F(GuideSheet, PrintShowsThePreviewOverTheMainWindow)
     EXPECT_EQ(printer.Title, "VELUM-4 settings");
     EXPECT_EQ(printer.Pages, 2);
 }
+
+} // namespace
