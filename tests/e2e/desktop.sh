@@ -133,8 +133,16 @@ if [ "$look" = default ]; then
     geometry "$popup"
     xdotool mousemove $((X + 57 + 104)) $((Y + 24 + 10))
     sleep 0.3
+    shown=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
     xdotool click 1
-    sleep 0.5
+    # The list is a window of its own; the pointer leaves once it is on the screen.
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt "$shown" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt "$shown" ] \
+        || fail "clicking the option list's button did not drop the list down"
+    sleep 0.2
     xdotool mousemove $((X + W + 150)) $((Y + H + 150))
     sleep 0.5
     xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
