@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -59,10 +60,11 @@ int CreateTemporary(const std::string& path, const struct stat* old, std::string
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (old != nullptr) {
-                // The owner and mode of the file replaced, as far as this process may give them.
+                // The owner and mode of the file replaced, as far as this process may give them;
+                // where it may not, the new file keeps its own.
                 if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
-                    (void)::fchown(fd, old->st_uid, old->st_gid);
-                (void)::fchmod(fd, old->st_mode & 0777);
+                    std::ignore = ::fchown(fd, old->st_uid, old->st_gid);
+                std::ignore = ::fchmod(fd, old->st_mode & 0777);
             }
             return fd;
         }
@@ -70,8 +72,10 @@ int CreateTemporary(const std::string& path, const struct stat* old, std::string
             continue;
         const int code = errno;
         struct stat place {};
-        if (code == ENOENT && ::stat(folder.c_str(), &place) == 0 && S_ISDIR(place.st_mode))
-            error = "its folder takes no new files";
+        if (::stat(folder.c_str(), &place) != 0)
+            error = Reason(errno); // the folder is missing, or cannot be reached
+        else if (code == ENOENT)
+            error = "its folder takes no new files"; // a folder of the kernel's, such as /proc
         else
             error = "cannot make a file in its folder: " + Reason(code);
         return -1;

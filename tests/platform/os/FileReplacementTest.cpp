@@ -106,9 +106,9 @@ TEST_F(FileReplacement, WhatIsNotARegularFileIsRefusedAndLeftAsItWas)
         std::string Path;
         std::string Reason;
     } cases[] = {
-        {At("link.pdf"), "symbolic link"},
-        {At("dangling.pdf"), "symbolic link"},
-        {At("loop.pdf"), "symbolic link"},
+        {At("link.pdf"), "it is a symbolic link"},
+        {At("dangling.pdf"), "it is a symbolic link"},
+        {At("loop.pdf"), "it is a symbolic link"},
         {At("elsewhere"), "it is a folder"},
         {At("pipe"), "it is not a regular file"}, // and does not wait for a reader
         {At("missing/x.pdf"), "No such file or directory"},
@@ -119,7 +119,7 @@ TEST_F(FileReplacement, WhatIsNotARegularFileIsRefusedAndLeftAsItWas)
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ReplaceFileContents(c.Path, "new", error)) << c.Path;
-        EXPECT_NE(error.find(c.Reason), std::string::npos) << c.Path << ": " << error;
+        EXPECT_EQ(error.substr(0, c.Reason.size()), c.Reason) << c.Path;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(Entries(), entries) << c.Path;
     }
