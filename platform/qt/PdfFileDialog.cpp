@@ -12,10 +12,12 @@
 
 namespace {
 
-bool Exists(const QByteArray& path)
+// Whether writing there would replace a file. Anything else there (a link, a folder, a pipe) is not
+// replaced at all: the writer refuses it and says why, so nothing is asked.
+bool ReplacesAFile(const QByteArray& path)
 {
     struct stat entry {};
-    return ::lstat(path.constData(), &entry) == 0;
+    return ::lstat(path.constData(), &entry) == 0 && S_ISREG(entry.st_mode);
 }
 
 } // namespace
@@ -43,7 +45,7 @@ bool TQtSheetPrinter::AskPdfPath(TForm* over, const std::string& caption, const 
         const QString question = QCoreApplication::translate("QFileDialog",
                                                              "%1 already exists.\nDo you want to replace it?")
                                      .arg(QFileInfo(chosen).fileName());
-        if (!Exists(bytes) || QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+        if (!ReplacesAFile(bytes) || QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No,
                                                    QMessageBox::No) == QMessageBox::Yes) {
             path = bytes.toStdString();
             return true;

@@ -270,6 +270,21 @@ if [ "$only" != preview ]; then
     [ -p "$export_dir/fifo" ] || fail "the pipe fifo was replaced"
     [ "$(ls -A "$export_dir" | sort | tr '\n' ' ')" = "fifo fifo.pdf report.pdf " ] \
         || fail "the export folder holds $(ls -A "$export_dir")"
+
+    # A link there is not replaced, nor asked about: the guide says why in a message box, and
+    # Return closes it.
+    echo precious >"$out/linked"
+    ln -s "$out/linked" "$export_dir/link.pdf"
+    open_export
+    type_name link
+    # The dialog closes, the sheet is made, then the box shows.
+    [ -n "$question" ] || question=$(find_shown 20 --name "$dialog_name") || fail "no message box about the link"
+    question_of "$question"
+    import -window root "$out/export-refused.png"
+    activate "$question"
+    xdotool key --clearmodifiers Return
+    wait_closed "$dialog_name" "the message box about the link stayed after Return"
+    [ -L "$export_dir/link.pdf" ] && [ "$(cat "$out/linked")" = precious ] || fail "the link or its target was replaced"
     kill -0 $app || fail "the guide ended with the export"
 fi
 kill $app
