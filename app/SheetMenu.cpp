@@ -1,5 +1,6 @@
 // The File menu's commands for the bench sheet: printed through the print dialog with its preview,
 // or saved as a PDF where the file dialog says.
+#include "app/CommandLine.h"
 #include "app/GuideSheet.h"
 #include "app/MainForm.h"
 #include "platform/os/OsServices.h"
@@ -53,5 +54,7 @@ void TMainForm::ExportSheetClick(TObject*)
     } catch (const std::exception& e) {
         error = e.what();
     }
-    MessageBox("The sheet cannot be written to " + path + ": " + error, "Export Sheet as PDF", MB_OK | MB_ICONERROR);
+    // The name is bytes as the system has it; shown with what is not text written out.
+    MessageBox("The sheet cannot be written to " + Printable(path) + ": " + error, "Export Sheet as PDF",
+               MB_OK | MB_ICONERROR);
 }

@@ -17,18 +17,20 @@ using TSheetPaint = std::function<void(IPageCanvas& canvas)>;
 class ISheetPrinter {
 public:
     virtual ~ISheetPrinter() = default;
-    // The paper of the user's locale: Letter where the measures are US customary, A4 elsewhere.
+    // The paper of the user's locale for paper (LC_PAPER): Letter where it says Letter, A4 elsewhere.
     virtual TPaperSize LocalePaper() = 0;
-    // Writes the document as a PDF file. The file appears whole or not at all (it is written beside
-    // its place and then renamed); false with the reason, in one line, when it cannot be written. A
-    // path that names something other than a file (a folder, a device, a pipe) is refused.
+    // Writes the document as a PDF file at the path, bytes as given. The file appears whole or not at
+    // all (it is written beside its place, every write checked, and then renamed), and on failure an
+    // old file stays as it was; false with the reason, in one line, when it cannot be written. A path
+    // that names something other than a regular file (a link, a folder, a device, a pipe) is refused.
     virtual bool WritePdf(const std::string& path, const std::string& title, TPaperSize paper,
                           const TSheetPaint& paint, std::string& error) = 0;
     // The desktop's print dialog with a preview of the document, over the window.
     virtual void PrintWithPreview(TForm* over, const std::string& title, TPaperSize paper,
                                   const TSheetPaint& paint) = 0;
-    // The desktop's file dialog for saving a PDF, starting at the suggested name; false when the
-    // user cancels.
+    // The desktop's file dialog for saving a PDF, starting at the suggested name: the path chosen,
+    // as bytes, with ".pdf" added where it was not typed, and confirmed by the user where it names an
+    // existing file; false when the user cancels.
     virtual bool AskPdfPath(TForm* over, const std::string& caption, const std::string& suggested,
                             std::string& path) = 0;
 };

@@ -72,6 +72,12 @@ TWinControl* TQtHandle::ControlFor(const QWidget* widget)
     return Registry().value(const_cast<QWidget*>(widget), nullptr);
 }
 
+QWidget* TQtHandle::WidgetOf(TWinControl* control)
+{
+    auto* handle = control != nullptr ? dynamic_cast<TQtHandle*>(control->Handle()) : nullptr;
+    return handle != nullptr ? handle->Widget() : nullptr;
+}
+
 namespace {
 
 // The windowed children that have widgets, in tab order.

@@ -33,6 +33,8 @@ public:
     static TWinControl* ControlOf(QWidget* widget);
     // The control this very widget realises, or null.
     static TWinControl* ControlFor(const QWidget* widget);
+    // The widget that realises a control, or null (no control, or not realised by the toolkit).
+    static QWidget* WidgetOf(TWinControl* control);
 
 protected:
     TWinControl* FControl;

@@ -38,7 +38,7 @@ public:
     std::string Read(const std::string& path) override;
 };
 
-// SheetPrinter.cpp
+// SheetPrinter.cpp, PdfFileDialog.cpp
 class TQtSheetPrinter : public ISheetPrinter {
 public:
     TPaperSize LocalePaper() override;

@@ -1,18 +1,17 @@
-// Printed documents with Qt Print Support: PDF files, the print dialog with its preview, the file
-// dialog, and the paper of the locale.
+// Printed documents with Qt Print Support: PDF files, the print dialog with its preview, and the
+// paper of the locale.
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLocale>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/forms/Form.h"
+#include "platform/os/FileReplacement.h"
+#include "platform/os/LocalePaper.h"
 #include "platform/qt/PageCanvas.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/Realisations.h"
@@ -27,12 +26,6 @@ QPageSize PageSizeOf(TPaperSize paper)
     return QPageSize(paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-QWidget* WidgetOf(TForm* form)
-{
-    auto* handle = form != nullptr ? dynamic_cast<TQtHandle*>(form->Handle()) : nullptr;
-    return handle != nullptr ? handle->Widget() : nullptr;
-}
-
 void Paint(QPagedPaintDevice& device, const TSheetPaint& paint)
 {
     QPainter painter(&device);
@@ -44,38 +37,37 @@ void Paint(QPagedPaintDevice& device, const TSheetPaint& paint)
 
 TPaperSize TQtSheetPrinter::LocalePaper()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? TPaperSize::Letter : TPaperSize::A4;
+    const TPaperMillimetres paper = LocalePaperMillimetres();
+    return paper.Width == 216 && paper.Height == 279 ? TPaperSize::Letter : TPaperSize::A4;
 }
 
 bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title, TPaperSize paper,
                                const TSheetPaint& paint, std::string& error)
 {
-    // Only a file is replaced: renaming over a device or a pipe (/dev/null, a script's fifo) would
-    // put a regular file in its place.
-    const QFileInfo target(QString::fromStdString(path));
-    if (target.exists() && !target.isFile()) {
-        error = target.isDir() ? "it is a folder" : "it is not a regular file";
-        return false;
-    }
-    // Written beside its place and renamed when whole, so no half-written file is ever left.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
+    // Made whole in memory first: the file's own writing then checks every byte (the PDF writer
+    // drops a short write silently), and a failing painting leaves no file at all.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QApplication::applicationName());
         writer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
-        Paint(writer, paint);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "the PDF could not be started";
+            return false;
+        }
+        TQtPageCanvas canvas(painter, writer);
+        paint(canvas);
+        if (!painter.end() || buffer.size() == 0) {
+            error = "the PDF could not be finished";
+            return false;
+        }
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), error);
 }
 
 void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TPaperSize paper,
@@ -85,7 +77,7 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     printer.setDocName(QString::fromStdString(title));
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
-    QPrintPreviewDialog dialog(&printer, WidgetOf(over));
+    QPrintPreviewDialog dialog(&printer, TQtHandle::WidgetOf(over));
     dialog.setWindowTitle(QString::fromStdString("Print " + title));
     // Qt's default size hides the Print button behind the toolbar's overflow and shows the page
     // small; a page and the whole toolbar fit in most of the screen's height.
@@ -108,18 +100,4 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     dialog.exec();
     if (!failure.empty())
         throw std::runtime_error(failure);
-}
-
-bool TQtSheetPrinter::AskPdfPath(TForm* over, const std::string& caption, const std::string& suggested,
-                                 std::string& path)
-{
-    const QString chosen = QFileDialog::getSaveFileName(WidgetOf(over), QString::fromStdString(caption),
-                                                        QString::fromStdString(suggested),
-                                                        QStringLiteral("PDF documents (*.pdf)"));
-    if (chosen.isEmpty())
-        return false;
-    path = chosen.toStdString();
-    if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += ".pdf";
-    return true;
 }

@@ -55,10 +55,28 @@ contains() { grep -qF -- "$2" <<<"$1"; }
 
     # The photograph as a picture on the first page, the one made for 2x screens.
     pdfimages -list "$pdf" | awk '$1 == 1 && $4 == 1200 && $5 == 902' | grep -q . || fail "no photograph on page 1"
-    # The paper of the locale.
+    # The paper of the locale for paper (LC_PAPER, under LC_ALL, over LANG), with locales compiled
+    # here: Letter where the locale says so, A4 elsewhere and where nothing is set.
     pdfinfo "$pdf" | grep -q 'Page size:.*(A4)' || fail "not A4 under C.UTF-8"
-    LC_ALL=en_US.UTF-8 "$program" --sheet "$out/letter.pdf" 2>/dev/null || fail "--sheet ended with $?"
-    pdfinfo "$out/letter.pdf" | grep -q 'Page size:.*(letter)' || fail "not Letter under en_US"
+    locales=$out/locales
+    mkdir -p "$locales"
+    for name in en_US en_CA de_DE; do
+        localedef -i $name -f UTF-8 "$locales/$name.UTF-8" || fail "localedef $name: status $?"
+    done
+    while read -r paper settings; do
+        # shellcheck disable=SC2086 # the settings are words of their own
+        env -u LC_ALL -u LC_PAPER -u LANG -u LC_MEASUREMENT LOCPATH="$locales" $settings \
+            "$program" --sheet "$out/paper.pdf" || fail "--sheet under $settings ended with $?"
+        pdfinfo "$out/paper.pdf" | grep -q "Page size:.*($paper)" \
+            || fail "under ${settings:-no locale}: $(pdfinfo "$out/paper.pdf" | grep 'Page size'), not $paper"
+    done <<'CASES'
+A4
+A4 LANG=en_US.UTF-8 LC_PAPER=de_DE.UTF-8
+letter LANG=C LC_PAPER=en_US.UTF-8
+letter LANG=en_CA.UTF-8
+letter LANG=de_DE.UTF-8 LC_MEASUREMENT=de_DE.UTF-8 LC_PAPER=en_CA.UTF-8
+A4 LC_ALL=de_DE.UTF-8 LC_PAPER=en_US.UTF-8
+CASES
 
     # The closed jumpers on the rendered page: none for "Terminate Neither", one for Tx and Rx, two
     # for Both.
@@ -74,26 +92,78 @@ contains() { grep -qF -- "$2" <<<"$1"; }
     [ "$both" -gt $((tx * 3 / 2)) ] || fail "Terminate Both shows fewer than two closed jumpers ($both, one: $tx)"
     [ "$(count X1)" -gt 100 ] && [ "$(count X8)" -gt 100 ] || fail "the clock jumper shows no shunt"
 
-    # Paths that cannot be written: one line naming the path, status 1, nothing left behind.
-    mkdir "$out/bad"
+    # Paths that cannot be written: one line naming the path and the reason, status 1, nothing left
+    # behind. Links are never followed, not even those another user made in a shared sticky folder.
+    mkdir -m 1777 "$out/bad"
     touch "$out/bad/plain"
     mkfifo "$out/bad/pipe"
-    for path in "$out/bad/missing/x.pdf" "$out/bad/plain/x.pdf" "$out/bad" "$out/bad/pipe"; do
-        before=$(ls -A "$out/bad")
+    echo precious >"$out/precious"
+    ln -s "$out/precious" "$out/bad/link.pdf"
+    ln -s "$out/created" "$out/bad/dangling.pdf"
+    ln -s loop.pdf "$out/bad/loop.pdf"
+    chown -h nobody "$out/bad/link.pdf" "$out/bad/dangling.pdf" 2>/dev/null || true
+    while IFS='|' read -r path reason; do
+        before=$(ls -lA "$out/bad")
         status=0
         "$program" --sheet "$path" 2>"$out/error" || status=$?
         [ "$status" -eq 1 ] || fail "$path: status $status"
         [ "$(wc -l <"$out/error")" -eq 1 ] || fail "$path: not one line: $(cat "$out/error")"
-        grep -qF "cannot write the sheet to '$path'" "$out/error" || fail "$path: $(cat "$out/error")"
-        [ "$(ls -A "$out/bad")" = "$before" ] || fail "$path: left $(ls -A "$out/bad")"
-        [ -p "$out/bad/pipe" ] || fail "the pipe was replaced"
-    done
+        grep -qF "cannot write the sheet to '$path': $reason" "$out/error" || fail "$path: $(cat "$out/error")"
+        [ "$(ls -lA "$out/bad")" = "$before" ] || fail "$path: left $(ls -lA "$out/bad")"
+    done <<CASES
+$out/bad/missing/x.pdf|No such file or directory
+$out/bad/plain/x.pdf|Not a directory
+$out/bad|it is a folder
+$out/bad/pipe|it is not a regular file
+$out/bad/link.pdf|it is a symbolic link
+$out/bad/dangling.pdf|it is a symbolic link
+$out/bad/loop.pdf|it is a symbolic link
+CASES
+    [ -p "$out/bad/pipe" ] || fail "the pipe was replaced"
+    [ "$(cat "$out/precious")" = precious ] || fail "the link's target was replaced"
+    [ ! -e "$out/created" ] || fail "the dangling link's target was made"
+
+    # A file of the kernel: the real reason, not that it is missing.
+    "$program" --sheet /proc/version 2>"$out/error" && fail "/proc/version was written"
+    grep -qE "'/proc/version': (its folder takes no new files|Permission denied)$" "$out/error" \
+        || fail "/proc/version: $(cat "$out/error")"
+
+    # A name that is not text is kept byte for byte.
+    odd=$out/$'odd\xff\xfename.pdf'
+    "$program" --sheet "$odd" || fail "--sheet with an odd name ended with $?"
+    [ -s "$odd" ] || fail "the odd name was not written as given: $(ls -b "$out")"
+
+    # A full disk: status 1 and the system's reason; the old file byte for byte and nothing beside it.
+    full=$out/full
+    mkdir "$full"
+    if mount -t tmpfs -o size=100k tmpfs "$full" 2>"$out/mount-error"; then
+        trap 'umount "$full" 2>/dev/null || true' EXIT
+        pdfseparate -f 2 -l 2 "$pdf" "$full/old.pdf"
+        pdfinfo "$full/old.pdf" >/dev/null || fail "the old PDF is not a PDF"
+        cp "$full/old.pdf" "$out/old-copy.pdf"
+        for name in old.pdf new.pdf; do
+            status=0
+            "$program" --sheet "$full/$name" 2>"$out/error" || status=$?
+            [ "$status" -eq 1 ] || fail "full disk, $name: status $status"
+            [ "$(wc -l <"$out/error")" -eq 1 ] || fail "full disk, $name: not one line: $(cat "$out/error")"
+            grep -qF "'$full/$name': No space left on device" "$out/error" || fail "full disk, $name: $(cat "$out/error")"
+            [ "$(ls -A "$full")" = old.pdf ] || fail "full disk, $name: left $(ls -A "$full")"
+            cmp -s "$full/old.pdf" "$out/old-copy.pdf" || fail "full disk, $name: the old PDF changed"
+        done
+        umount "$full"
+        trap - EXIT
+    else
+        echo "sheet: no full disk checked, tmpfs could not be mounted: $(cat "$out/mount-error")"
+    fi
     echo "sheet: the command line passed"
 ) || exit 1
 
 # File > Print... with Ctrl+P: the preview opens over the guide; Escape closes it, the guide stays.
+# The guide runs in the folder the export dialog below starts in.
 . "$here/session.sh"
-"$program" &
+export_dir=$out/export
+mkdir -p "$export_dir"
+(cd "$export_dir" && exec "$program") &
 app=$!
 window=$(find_shown 20 --name '^Setup$') || fail "the main window did not appear"
 help=$(find_shown 10 --name '^Instructions for Settings utility$') || fail "the help window did not open"
@@ -114,5 +184,108 @@ xdotool key --clearmodifiers Escape
 wait_closed '^Print VELUM-4 settings$' "Escape did not close the print preview"
 kill -0 $app || fail "the guide ended with the preview"
 find_shown 5 --name '^Setup$' >/dev/null || fail "the main window went away"
+
+# File > Export Sheet as PDF... through the real file dialog: the question about replacing a file is
+# about the name written, ".pdf" and all. "report" where report.pdf exists asks; No leaves it as it
+# was and offers the dialog again; Yes replaces it. "fifo" beside a pipe of that name asks nothing
+# and writes fifo.pdf, the pipe untouched.
+if [ "$only" != preview ]; then
+    dialog_name='^Export Sheet as PDF$'
+    pdfseparate -f 2 -l 2 "$out/VELUM-4 settings.pdf" "$export_dir/report.pdf"
+    cp "$export_dir/report.pdf" "$out/report-before.pdf"
+    mkfifo "$export_dir/fifo"
+    activate() { # window
+        for _ in $(seq 20); do
+            xdotool windowactivate --sync "$1" 2>/dev/null || true
+            [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+            sleep 0.2
+        done
+        fail "the window $(xdotool getwindowname "$1" 2>/dev/null) could not be activated"
+    }
+    # Sets dialog to the file dialog opened from the menu.
+    open_export() {
+        activate "$window"
+        xdotool key --clearmodifiers alt+f
+        sleep 0.3
+        xdotool key --clearmodifiers d
+        dialog=$(find_shown 20 --name "$dialog_name") || fail "File > Export Sheet as PDF... opened no dialog"
+    }
+    # Types a name into the dialog's name field and presses Return; sets question to the window that
+    # shows next with the dialog's title, or to nothing once the dialog has closed without one.
+    type_name() { # name
+        activate "$dialog"
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "$1"
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 100); do
+            question=$(xdotool search --onlyvisible --name "$dialog_name" 2>/dev/null | grep -vx "$dialog" | head -1 || true)
+            [ -n "$question" ] && return 0
+            xdotool search --onlyvisible --name "$dialog_name" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+        fail "the dialog stayed after Return on $1"
+    }
+    # The question is the small window: the file dialog is far larger.
+    question_of() { # window
+        geometry "$1"
+        [ "$H" -lt 300 ] || fail "the window after Return is not the question (${W}x$H)"
+    }
+
+    open_export
+    type_name report
+    [ -n "$question" ] || fail "no question about replacing report.pdf"
+    question_of "$question"
+    import -window root "$out/export-question.png"
+    activate "$question"
+    xdotool key --clearmodifiers n
+    for _ in $(seq 50); do
+        dialog=$(xdotool search --onlyvisible --name "$dialog_name" 2>/dev/null | grep -vx "$question" | head -1 || true)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "No did not bring the file dialog back"
+    ! xdotool search --onlyvisible --name "$dialog_name" | grep -qx "$question" || fail "the question stayed after No"
+    cmp -s "$export_dir/report.pdf" "$out/report-before.pdf" || fail "report.pdf changed after No"
+
+    type_name report
+    [ -n "$question" ] || fail "no question about replacing report.pdf the second time"
+    question_of "$question"
+    activate "$question"
+    xdotool key --clearmodifiers y
+    for _ in $(seq 100); do
+        cmp -s "$export_dir/report.pdf" "$out/report-before.pdf" || break
+        sleep 0.1
+    done
+    wait_closed "$dialog_name" "the dialog or the question stayed after Yes"
+    pdfinfo "$export_dir/report.pdf" | grep -q 'Pages:  *2' || fail "report.pdf is not the sheet after Yes"
+
+    open_export
+    type_name fifo
+    [ -z "$question" ] || fail "a question about the pipe fifo, which is not replaced"
+    for _ in $(seq 100); do
+        [ -s "$export_dir/fifo.pdf" ] && break
+        sleep 0.1
+    done
+    pdfinfo "$export_dir/fifo.pdf" >/dev/null 2>&1 || fail "fifo.pdf was not written: $(ls -A "$export_dir")"
+    [ -p "$export_dir/fifo" ] || fail "the pipe fifo was replaced"
+    [ "$(ls -A "$export_dir" | sort | tr '\n' ' ')" = "fifo fifo.pdf report.pdf " ] \
+        || fail "the export folder holds $(ls -A "$export_dir")"
+
+    # A link there is not replaced, nor asked about: the guide says why in a message box, and
+    # Return closes it.
+    echo precious >"$out/linked"
+    ln -s "$out/linked" "$export_dir/link.pdf"
+    open_export
+    type_name link
+    # The dialog closes, the sheet is made, then the box shows.
+    [ -n "$question" ] || question=$(find_shown 20 --name "$dialog_name") || fail "no message box about the link"
+    question_of "$question"
+    import -window root "$out/export-refused.png"
+    activate "$question"
+    xdotool key --clearmodifiers Return
+    wait_closed "$dialog_name" "the message box about the link stayed after Return"
+    [ -L "$export_dir/link.pdf" ] && [ "$(cat "$out/linked")" = precious ] || fail "the link or its target was replaced"
+    kill -0 $app || fail "the guide ended with the export"
+fi
 kill $app
 echo "sheet: passed"
