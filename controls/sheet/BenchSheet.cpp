@@ -101,6 +101,8 @@ std::vector<const TJumperBase*> JumpersOf(const TControl* panel)
 // a lower-case x between capitals or at the end.
 std::string NameForUnit(std::string label, const std::string& unit)
 {
+    if (unit.empty())
+        return label;
     for (size_t i = 0; i < label.size(); ++i) {
         const auto capitalOrEdge = [&label](size_t at) {
             return at >= label.size() || std::isupper(static_cast<unsigned char>(label[at]));

@@ -8,11 +8,11 @@ namespace {
 
 constexpr double kLabelGap = 4;      // between a label column and the photograph
 constexpr double kMinColumn = 18;
-constexpr double kMaxColumn = 42;
+constexpr double kMaxColumn = 27;
 constexpr double kLabelSpacing = 1.2;
 constexpr double kClearance = 0.7;   // a leader keeps this far from the other circles
-constexpr int kElbows = 28;          // places tried for the elbow along the label's row
-constexpr int kTargets = 24;         // points tried round the circle's edge
+constexpr int kElbows = 16;          // places tried for the elbow along the label's row
+constexpr int kTargets = 16;         // points tried round the circle's edge
 
 std::string FirstLine(const TSheetCircle& circle)
 {
@@ -21,12 +21,6 @@ std::string FirstLine(const TSheetCircle& circle)
     return circle.Title.empty() ? circle.PlaceName : circle.Title + ", " + circle.PlaceName;
 }
 
-std::string SecondLine(const TSheetCircle& circle)
-{
-    if (circle.Part.empty())
-        return circle.Note;
-    return circle.Note.empty() ? circle.Part : circle.Part + ": " + circle.Note;
-}
 
 double Centre(const TPageRect& r, bool vertical) { return vertical ? r.Top + r.Height / 2 : r.Left + r.Width / 2; }
 
@@ -34,9 +28,8 @@ double Centre(const TPageRect& r, bool vertical) { return vertical ? r.Top + r.H
 // above leave room for, kept between `top` and `bottom` where they can be.
 void Stack(std::vector<TSheetCallout*>& column, double top, double bottom)
 {
-    std::stable_sort(column.begin(), column.end(), [](const TSheetCallout* a, const TSheetCallout* b) {
-        return Centre(a->Ellipse, true) < Centre(b->Ellipse, true);
-    });
+    std::stable_sort(column.begin(), column.end(),
+                     [](const TSheetCallout* a, const TSheetCallout* b) { return a->Rank < b->Rank; });
     double below = top;
     for (TSheetCallout* c : column) {
         c->Label.Top = std::max(Centre(c->Ellipse, true) - c->Label.Height / 2, below);
@@ -60,6 +53,21 @@ bool SegmentsCross(TPagePoint a, TPagePoint b, TPagePoint c, TPagePoint d)
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
+double PointToSegment(TPagePoint p, TPagePoint a, TPagePoint b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y);
+}
+
+// Leaders that cross, or run so close that one could be taken for the other.
+bool SegmentsTouch(TPagePoint a, TPagePoint b, TPagePoint c, TPagePoint d)
+{
+    constexpr double kApart = 0.8;
+    return SegmentsCross(a, b, c, d) || PointToSegment(a, c, d) < kApart || PointToSegment(b, c, d) < kApart ||
+           PointToSegment(c, a, b) < kApart || PointToSegment(d, a, b) < kApart;
+}
+
 double Length(const std::vector<TPagePoint>& path)
 {
     double length = 0;
@@ -74,10 +82,12 @@ struct TRouter {
 
     // How bad a path is: circles it meets count most, then crossings of leaders already laid, then
     // length and bends.
-    double Cost(const TSheetCallout& own, const std::vector<TPagePoint>& path, const std::vector<const TSheetCallout*>& laid) const
+    // Stops counting once the cost reaches `enough`.
+    double Cost(const TSheetCallout& own, const std::vector<TPagePoint>& path, const std::vector<const TSheetCallout*>& laid,
+                double enough) const
     {
         double cost = Length(path) + 2.0 * static_cast<double>(path.size());
-        for (size_t i = 1; i < path.size(); ++i) {
+        for (size_t i = 1; i < path.size() && cost < enough; ++i) {
             for (const TSheetCallout& other : All) {
                 if (other.Circle == own.Circle) {
                     // Its own circle only where the leader ends, on its edge.
@@ -91,7 +101,7 @@ struct TRouter {
             }
             for (const TSheetCallout* other : laid)
                 for (size_t j = 1; j < other->Leader.size(); ++j)
-                    if (SegmentsCross(path[i - 1], path[i], other->Leader[j - 1], other->Leader[j]))
+                    if (SegmentsTouch(path[i - 1], path[i], other->Leader[j - 1], other->Leader[j]))
                         cost += 1e3;
         }
         return cost;
@@ -114,8 +124,14 @@ struct TRouter {
                 std::vector<std::vector<TPagePoint>> paths = {{start, elbow, target}};
                 if (std::fabs(target.Y - elbow.Y) > 0.5 && std::fabs(target.X - elbow.X) > 0.5)
                     paths.push_back({start, elbow, {elbow.X, target.Y}, target});
+                // Or along a lane just above or below the circle, then straight into its top or bottom.
+                if (std::fabs(target.X - centre.X) < 1e-9)
+                    for (const double lane : {1.2, 2.4}) {
+                        const double y = target.Y + (target.Y < centre.Y ? -lane : lane);
+                        paths.push_back({start, elbow, {elbow.X, y}, {target.X, y}, target});
+                    }
                 for (std::vector<TPagePoint>& path : paths) {
-                    const double cost = Cost(c, path, laid);
+                    const double cost = Cost(c, path, laid, best);
                     if (cost < best) {
                         best = cost;
                         c.Leader = std::move(path);
@@ -150,10 +166,21 @@ double RouteAll(std::vector<TSheetCallout>& callouts, const TPageRect& photo)
     });
     const TRouter router{callouts, photo};
     std::vector<const TSheetCallout*> laid;
-    double total = 0;
     for (TSheetCallout* c : order) {
-        total += router.Route(*c, laid);
+        router.Route(*c, laid);
         laid.push_back(c);
+    }
+    // Then each again against all the others, so that the first ones do not block the later ones.
+    double total = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        total = 0;
+        for (TSheetCallout* c : order) {
+            std::vector<const TSheetCallout*> others;
+            for (const TSheetCallout* o : order)
+                if (o != c)
+                    others.push_back(o);
+            total += router.Route(*c, others);
+        }
     }
     return total;
 }
@@ -181,9 +208,14 @@ TPhotoLayout LayOutPhoto(IPageCanvas& canvas, const TBenchSheet& sheet, double l
     if (sheet.PhotoWidth <= 0 || sheet.PhotoHeight <= 0)
         return layout;
     double column = kMinColumn;
+    std::vector<std::vector<std::string>> lines;
     for (const TSheetCircle& circle : sheet.Circles) {
-        column = std::max(column, canvas.TextWidth(FirstLine(circle), kCalloutFont) + 1);
-        column = std::max(column, canvas.TextWidth(SecondLine(circle), kCalloutNameFont) + 1);
+        lines.push_back({FirstLine(circle)});
+        for (const std::string& more : {circle.Part, circle.Note})
+            if (!more.empty())
+                lines.back().push_back(more);
+        for (size_t l = 0; l < lines.back().size(); ++l)
+            column = std::max(column, canvas.TextWidth(lines.back()[l], CalloutFont(l)) + 1);
     }
     column = std::min(column, kMaxColumn);
     double photoWidth = std::max(10.0, width - 2 * (column + kLabelGap));
@@ -202,28 +234,42 @@ TPhotoLayout LayOutPhoto(IPageCanvas& canvas, const TBenchSheet& sheet, double l
         c.Circle = i;
         c.Ellipse = {photo.Left + circle.Place.Left * scale, photo.Top + circle.Place.Top * scale,
                      circle.Place.Width() * scale, circle.Place.Height() * scale};
-        c.Lines.push_back(FirstLine(circle));
-        if (const std::string second = SecondLine(circle); !second.empty())
-            c.Lines.push_back(second);
+        c.Lines = lines[i];
         c.Label.Height = 0;
         for (size_t l = 0; l < c.Lines.size(); ++l)
-            c.Label.Height += canvas.TextHeight(c.Lines[l], column, l == 0 ? kCalloutFont : kCalloutNameFont);
-        c.Left = Centre(c.Ellipse, false) < Centre(photo, false);
+            c.Label.Height += canvas.TextHeight(c.Lines[l], column, CalloutFont(l));
         layout.Callouts.push_back(std::move(c));
     }
+    // The left half of the circles, from the left, on the left; the rest on the right.
+    std::vector<TSheetCallout*> byX;
+    for (TSheetCallout& c : layout.Callouts)
+        byX.push_back(&c);
+    std::stable_sort(byX.begin(), byX.end(), [](const TSheetCallout* a, const TSheetCallout* b) {
+        return Centre(a->Ellipse, false) < Centre(b->Ellipse, false);
+    });
+    for (size_t i = 0; i < byX.size(); ++i)
+        byX[i]->Left = 2 * i + 1 < byX.size() || (2 * i + 1 == byX.size() && Centre(byX[i]->Ellipse, false) < Centre(photo, false));
 
     // A label whose leader cannot get round the other circles from its own side tries the other.
+    // Of circles at one height, the one farther from its column above: its leader goes over the others.
+    for (TSheetCallout& c : layout.Callouts)
+        c.Rank = Centre(c.Ellipse, true) -
+                 1e-3 * (c.Left ? Centre(c.Ellipse, false) - photo.Left : photo.Right() - Centre(c.Ellipse, false));
     PlaceLabels(layout.Callouts, photo, column);
     double badness = RouteAll(layout.Callouts, photo);
     for (size_t i = 0; i < layout.Callouts.size() && badness >= 1e6; ++i) {
         std::vector<TSheetCallout> moved = layout.Callouts;
-        const size_t worst = std::max_element(
-            moved.begin(), moved.end(), [&](const TSheetCallout& a, const TSheetCallout& b) {
-                const TRouter router{moved, photo};
-                std::vector<const TSheetCallout*> none;
-                TSheetCallout ca = a, cb = b;
-                return router.Route(ca, none) < router.Route(cb, none);
-            })->Circle;
+        const TRouter router{moved, photo};
+        size_t worst = 0;
+        double worstCost = -1;
+        for (size_t c = 0; c < moved.size(); ++c) {
+            TSheetCallout alone = moved[c];
+            const double cost = router.Route(alone, {});
+            if (cost > worstCost) {
+                worst = c;
+                worstCost = cost;
+            }
+        }
         moved[worst].Left = !moved[worst].Left;
         PlaceLabels(moved, photo, column);
         const double tried = RouteAll(moved, photo);
@@ -231,6 +277,31 @@ TPhotoLayout LayOutPhoto(IPageCanvas& canvas, const TBenchSheet& sheet, double l
             break;
         layout.Callouts = std::move(moved);
         badness = tried;
+    }
+    // Neighbouring labels of a column whose leaders cross or run together change places where that
+    // is better; a few rounds.
+    for (int round = 0; round < 4 && badness >= 1e3; ++round) {
+        bool better = false;
+        for (size_t a = 0; a < layout.Callouts.size() && !better; ++a)
+            for (size_t b = 0; b < layout.Callouts.size() && !better; ++b) {
+                const TSheetCallout& upper = layout.Callouts[a];
+                const TSheetCallout& lower = layout.Callouts[b];
+                // b is the label right under a.
+                if (a == b || upper.Left != lower.Left || lower.Label.Top < upper.Label.Bottom() ||
+                    lower.Label.Top > upper.Label.Bottom() + 2 * kLabelSpacing)
+                    continue;
+                std::vector<TSheetCallout> swapped = layout.Callouts;
+                std::swap(swapped[a].Rank, swapped[b].Rank);
+                PlaceLabels(swapped, photo, column);
+                const double tried = RouteAll(swapped, photo);
+                if (tried < badness - 1) {
+                    layout.Callouts = std::move(swapped);
+                    badness = tried;
+                    better = true;
+                }
+            }
+        if (!better)
+            break;
     }
     return layout;
 }

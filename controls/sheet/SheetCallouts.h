@@ -19,10 +19,11 @@ struct TPagePoint {
 struct TSheetCallout {
     size_t Circle = 0;   // in the sheet's circles
     TPageRect Ellipse;   // the circle on the page
-    std::vector<std::string> Lines; // the label: setting and place, then the jumper's name
+    std::vector<std::string> Lines; // the label: setting and place, the jumper's name, its note
     TPageRect Label;
     bool Left = true;
     std::vector<TPagePoint> Leader; // from beside the label to the circle's edge
+    double Rank = 0;     // its place in its column, top first: its circle's height unless swapped
 };
 
 struct TPhotoLayout {
@@ -38,6 +39,5 @@ TPhotoLayout LayOutPhoto(IPageCanvas& canvas, const TBenchSheet& sheet, double l
 // Whether the segment comes nearer than `margin` to the inside of the ellipse inscribed in `box`.
 bool SegmentMeetsEllipse(TPagePoint a, TPagePoint b, const TPageRect& box, double margin);
 
-// The label's lines in the label font.
-inline constexpr TPageFont kCalloutFont{8, false};
-inline constexpr TPageFont kCalloutNameFont{8, true};
+// A label's lines: the setting and place, the jumper's name in bold, what tells it apart.
+inline TPageFont CalloutFont(size_t line) { return {8, line == 1}; }

@@ -15,6 +15,7 @@ constexpr double kLeaderWidth = 0.3;
 constexpr double kHaloWidth = 1.1;
 // Room kept under the photograph for the legends and the record lines.
 constexpr double kBelowPhoto = 92;
+constexpr double kIntoMargin = 7;
 
 void PaintHeading(TSheetPager& pager, const std::string& text)
 {
@@ -124,8 +125,9 @@ void PaintPhotoPage(TSheetPager& pager, const TBenchSheet& sheet)
     canvas.Text({pager.Left(), pager.Y(), pager.Width(), noteHeight}, note, kBodyFont, kInk, TPageTextAlign::Centre);
     pager.Advance(noteHeight + 5);
 
-    const TPhotoLayout layout =
-        LayOutPhoto(canvas, sheet, pager.Left(), pager.Y(), pager.Width(), std::max(40.0, pager.Room() - kBelowPhoto));
+    // The label columns may take part of the margins: the photograph gains their width.
+    const TPhotoLayout layout = LayOutPhoto(canvas, sheet, pager.Left() - kIntoMargin, pager.Y(),
+                                            pager.Width() + 2 * kIntoMargin, std::max(40.0, pager.Room() - kBelowPhoto));
     if (layout.Photo.Width > 0) {
         canvas.Picture(layout.Photo, sheet.Photo, TPictureKind::Photograph);
         for (const TSheetCallout& c : layout.Callouts) {
@@ -142,7 +144,7 @@ void PaintPhotoPage(TSheetPager& pager, const TBenchSheet& sheet)
             canvas.Ellipse({end.X - 0.6, end.Y - 0.6, 1.2, 1.2}, kHalo, 0.25, kLeader, 1);
             double y = c.Label.Top;
             for (size_t l = 0; l < c.Lines.size(); ++l) {
-                const TPageFont& font = l == 0 ? kCalloutFont : kCalloutNameFont;
+                const TPageFont font = CalloutFont(l);
                 const double height = canvas.TextHeight(c.Lines[l], c.Label.Width, font);
                 canvas.Text({c.Label.Left, y, c.Label.Width, height}, c.Lines[l], font, kInk,
                             c.Left ? TPageTextAlign::Right : TPageTextAlign::Left);

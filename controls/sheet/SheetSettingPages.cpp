@@ -1,6 +1,7 @@
 // A setting on the sheet: its title and explanation, and a table with a row per option: the option,
 // its jumper drawings in the state it sets, the mark of the option chosen now, and a box to tick.
 #include <algorithm>
+#include <cctype>
 
 #include "controls/sheet/SheetPager.h"
 
@@ -101,13 +102,21 @@ void PaintUnitTable(TSheetPager& pager, const TSheetSetting& setting, const std:
     IPageCanvas& canvas = pager.Canvas();
     constexpr double unitColumn = 24;
     const double optionWidth = (pager.Width() - unitColumn) / static_cast<double>(options.size());
-    const std::string heading = "Tick the option set on each of them:";
+    // "Port A": the word before the letter names them all.
+    std::string word = setting.Units.front().substr(0, setting.Units.front().rfind(' '));
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string heading = "Tick the option set on each " + word + ":";
     const double headingHeight = canvas.TextHeight(heading, pager.Width(), kBodyBoldFont);
     double rowHeight = kTickBox;
     for (const TSheetOption& option : options)
         rowHeight = std::max(rowHeight, canvas.TextHeight(option.Text, optionWidth - kTickBox - 3, kSmallFont));
     rowHeight += 2 * kPadding;
-    pager.Reserve(headingHeight + 2 + rowHeight);
+    if (pager.Room() < headingHeight + 2 + rowHeight * static_cast<double>(setting.Units.size())) {
+        pager.NewPage();
+        const std::string continued = setting.Title + " (continued)";
+        canvas.Text({pager.Left(), pager.Y(), pager.Width(), 6}, continued, kBodyBoldFont, kInk);
+        pager.Advance(canvas.TextHeight(continued, pager.Width(), kBodyBoldFont) + 4);
+    }
     canvas.Text({pager.Left(), pager.Y(), pager.Width(), headingHeight}, heading, kBodyBoldFont, kInk);
     pager.Advance(headingHeight + 2);
     canvas.Line(pager.Left(), pager.Y(), pager.Left() + pager.Width(), pager.Y(), kInk, 0.3);
@@ -119,7 +128,8 @@ void PaintUnitTable(TSheetPager& pager, const TSheetSetting& setting, const std:
         for (size_t i = 0; i < options.size(); ++i) {
             const double x = pager.Left() + unitColumn + optionWidth * static_cast<double>(i);
             canvas.Rectangle({x, middle - kTickBox / 2, kTickBox, kTickBox}, kInk, 0.35, kInk, 0);
-            canvas.Text({x + kTickBox + 1.5, y + kPadding, optionWidth - kTickBox - 3, rowHeight - 2 * kPadding},
+            const double textHeight = canvas.TextHeight(options[i].Text, optionWidth - kTickBox - 3, kSmallFont);
+            canvas.Text({x + kTickBox + 1.5, middle - textHeight / 2, optionWidth - kTickBox - 3, textHeight},
                         options[i].Text, kSmallFont, kInk);
         }
         pager.Advance(rowHeight);
