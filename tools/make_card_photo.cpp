@@ -274,6 +274,7 @@ const std::array<uint8_t, 7> *glyph(char ch)
         {'/', {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x00}}, {'+', {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
         {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
         {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
+        {'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
     };
     for (const G &g : font)
         if (g.c == ch)
@@ -744,22 +745,33 @@ void traces(Canvas &c)
 
 void silkText(Canvas &c, float x, float y, std::string_view s, float size = 1) { text(c, x, y, s, size, kSilk); }
 
+// The name the guide gives a termination header: LD, the port, then O for the port's first place
+// (the transmit side, the panel's left jumper LDxO) or I for its second (the receive side, LDxI).
+std::string guideName(const std::string &place)
+{
+    if (place.size() < 2)
+        return place;
+    return "LD" + place.substr(0, 1) + (place[1] == '1' ? "O" : "I");
+}
+
 void silkscreen(Canvas &c, const Headers &headers)
 {
-    const char *jumperNames[] = {"JP1", "JP2", "JP3", "JP4"};
-    int n = 0;
     for (const auto &[name, b] : headers.termination) {
-        // Labels above the upper row, below the lower rows.
-        const bool upperRow = b.top < 200;
-        const float cx = b.left + b.width / 2;
-        centredText(c, cx, upperRow ? b.top - 9.5f : b.top + b.height + 1.5f, name, 1, kSilk);
-        if (upperRow && n < 4)
-            centredText(c, cx, b.top + b.height + 3, jumperNames[n++], 1, kSilk);
+        // The place right under the header; the guide's name above it, or under the place where
+        // another header lies close above.
+        const float cx = b.left + b.width / 2, bottom = b.top + b.height;
+        const bool roomAbove = std::none_of(headers.termination.begin(), headers.termination.end(), [&](const auto &other) {
+            const Box &o = other.second;
+            return &o != &b && o.top + o.height <= b.top && o.top + o.height > b.top - 14 && o.left < b.left + b.width &&
+                   o.left + o.width > b.left;
+        });
+        centredText(c, cx, bottom + 1.5f, name, 1, kSilk);
+        centredText(c, cx, roomAbove ? b.top - 9.5f : bottom + 10.5f, guideName(name), 1, kSilk);
         // Pin one is marked beside the header.
         c.paint(b.left - 4, b.top, b.left, b.top + 6, rect(b.left - 2.5f, b.top + 2, b.left - 0.8f, b.top + 5), kSilk);
     }
     const Box &clock = headers.clock;
-    silkText(c, clock.left - 22, clock.top + 3, "JP9");
+    silkText(c, clock.left - 27, clock.top + 3, "COMx");
     silkText(c, clock.left - 22, clock.top + 13, "CLK");
     silkText(c, clock.left + 5, clock.top + clock.height + 2, "1");
     silkText(c, clock.left + clock.width - 9, clock.top + clock.height + 2, "3");

@@ -1,6 +1,7 @@
 #include "controls/board/PopupForm.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controls/board/BoardHighlight.h"
 #include "controls/board/BoardImage.h"
@@ -12,6 +13,19 @@
 #include "platform/os/OsServices.h"
 #include "platform/forms/Screen.h"
 #include "platform/controls/StatusBar.h"
+
+namespace {
+
+// The largest size a window or control takes. A panel's MemoHeight accepts any value; the popup's
+// arithmetic uses it within this range, where every sum and difference of sizes fits an int.
+constexpr int64_t kMaxExtent = 16777215;
+
+int WithinExtent(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, -kMaxExtent, kMaxExtent));
+}
+
+} // namespace
 
 TPopupForm::TPopupForm(TComponent* owner) : TForm(owner) {}
 
@@ -92,7 +106,7 @@ void TBoardHighlight::OpenPopup()
     TRadioPanel* panel = FRadioPanel;
     int memoHeight = 58, pl = 0, pt = 0;
     if (panel != nullptr) {
-        memoHeight = panel->MemoHeight();
+        memoHeight = WithinExtent(panel->MemoHeight());
         popup->OnActivate = panel->OnActivate;
         popup->OnDeactivate = panel->OnDeactivate;
         pl = panel->Left();
@@ -100,7 +114,7 @@ void TBoardHighlight::OpenPopup()
         panel->SetBounds(0, 0, panel->Width(), panel->Height());
         panel->SetVisible(true);
         popup->SetClientWidth(panel->Width());
-        popup->SetClientHeight(panel->Height() + memoHeight + 51);
+        popup->SetClientHeight(WithinExtent(int64_t{panel->Height()} + memoHeight + 51));
         panel->SetParent(popup);
         panel->SetAnchors(panel->FinalAnchors());
         panel->FPlaced = true;
@@ -155,6 +169,7 @@ void TBoardHighlight::OpenPopup()
     memo->SetScrollBars(ssVertical);
     memo->Lines().Clear();
     memo->SetParent(popup);
+    // Within the extent, the memo's top ch - 50 - M fits an int as it is.
     memo->SetBounds(6, ch - 50 - memoHeight, cw - 12, memoHeight);
     memo->SetAnchors(akLeft | akTop | akRight | akBottom);
     if (panel != nullptr)

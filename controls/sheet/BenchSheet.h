@@ -18,7 +18,13 @@ struct TSheetCircle {
     THighlightType Kind = htSettings;
     std::string Title;     // without its &
     std::string PlaceName; // "A1" where linked circles share the title, else empty
+    std::string Part;      // the jumper under it as the guide names it: "LDAO", "COMx"; or empty
+    std::string Note;      // what tells it apart: the option that sets it alone, or where pin 1 is
 };
+
+// Where a drawing's pin 1 is (the end of its landscape frame that was on the left); None for a
+// two-pin drawing, whose pins need no number.
+enum class TPinOne { None, Left, Right, Top, Bottom };
 
 // A jumper drawing in the state an option sets, made at the printer's resolution.
 struct TSheetJumper {
@@ -26,6 +32,10 @@ struct TSheetJumper {
     int Width = 0;       // its size in the layout's pixels
     int Height = 0;
     TBitmap Picture;     // made at the scale the sheet was read for
+    std::string Name;    // the jumper's component name
+    int State = 0;       // 0 open, else closed (two pins) or where the shunt sits (three pins)
+    TPinOne PinOne = TPinOne::None;
+    TColor ShuntColor = 0;
 };
 
 struct TSheetOption {
@@ -39,6 +49,9 @@ struct TSheetSetting {
     std::string Title;
     std::string Explanation;
     std::vector<std::vector<TSheetOption>> OptionLists;
+    // The parts of the card set one by one with this setting ("Port A"), where its circles' places
+    // are a letter and a number ("A1": port A, the panel's first jumper); empty otherwise.
+    std::vector<std::string> Units;
 };
 
 struct TBenchSheet {

@@ -26,13 +26,28 @@ void SetStateOf(TJumperBase& jumper, int state)
         three->SetJumperState(static_cast<TJumperState>(state));
 }
 
-std::string LabelOf(const TJumperBase& jumper)
+// The frame's left end after the turn.
+TPinOne PinOneOf(TOrientationType orientation)
+{
+    switch (orientation) {
+    case otDown:
+        return TPinOne::Right;
+    case otLeft:
+        return TPinOne::Bottom;
+    case otRight:
+        return TPinOne::Top;
+    default:
+        return TPinOne::Left;
+    }
+}
+
+} // namespace
+
+std::string JumperLabel(const TJumperBase& jumper)
 {
     const TControl* label = jumper.LabelledBy();
     return label != nullptr ? StripHotkey(label->Caption()) : std::string();
 }
-
-} // namespace
 
 std::vector<TSheetOption> OptionStates(TRadioPanel& panel, TComboBox& list, double scale)
 {
@@ -75,8 +90,16 @@ std::vector<TSheetOption> OptionStates(TRadioPanel& panel, TComboBox& list, doub
         for (size_t j : shown) {
             TJumperBase& jumper = *jumpers[j];
             SetStateOf(jumper, states[i][j]);
-            TSheetJumper drawing{LabelOf(jumper), jumper.Width(), jumper.Height(), {}};
+            TSheetJumper drawing;
+            drawing.Label = JumperLabel(jumper);
+            drawing.Width = jumper.Width();
+            drawing.Height = jumper.Height();
             jumper.DrawPicture(drawing.Picture, scale);
+            drawing.Name = jumper.Name();
+            drawing.State = states[i][j];
+            drawing.ShuntColor = jumper.JumperColor();
+            if (dynamic_cast<const TThreeJumper*>(&jumper) != nullptr)
+                drawing.PinOne = PinOneOf(jumper.Orientation());
             option.Jumpers.push_back(std::move(drawing));
         }
         options.push_back(std::move(option));

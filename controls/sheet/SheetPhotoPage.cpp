@@ -1,72 +1,46 @@
 // The sheet's first page: the header line, the photograph with every circle drawn in its kind's
-// colour and labelled beside the photograph, and the legend of the colours.
+// colour and labelled beside it, the legends of the circles and of the drawings, and lines for the
+// card's record.
 #include <algorithm>
-#include <cmath>
 
+#include "controls/sheet/SheetCallouts.h"
 #include "controls/sheet/SheetPager.h"
 #include "platform/forms/Menus.h"
 
 namespace {
 
-constexpr double kLabelColumn = 34;
-constexpr double kLabelGap = 5;
-constexpr double kMaxPhotoHeight = 150;
-constexpr double kLabelSpacing = 0.8;
-constexpr TColor kLeader = 0x404040;
+constexpr TColor kLeader = 0x202020;
+constexpr TColor kHalo = 0xFFFFFF;
+constexpr double kLeaderWidth = 0.3;
+constexpr double kHaloWidth = 1.1;
+// Room kept under the photograph for the legends and the record lines.
+constexpr double kBelowPhoto = 92;
+constexpr double kIntoMargin = 7;
 
-struct TCallout {
-    TPageRect Circle;
-    std::string Text;
-    TPageRect Label;
-    bool Left = true;
-};
-
-std::string LabelText(const TSheetCircle& circle)
-{
-    if (circle.PlaceName.empty())
-        return circle.Title;
-    return circle.Title.empty() ? circle.PlaceName : circle.Title + ", " + circle.PlaceName;
-}
-
-// Labels of one column stacked in the order of their circles, each as near its circle's height as
-// the ones above leave room for, and kept from running below `bottom` where they can.
-void Stack(std::vector<TCallout*>& column, double bottom)
-{
-    std::sort(column.begin(), column.end(), [](const TCallout* a, const TCallout* b) {
-        return a->Circle.Top + a->Circle.Height / 2 < b->Circle.Top + b->Circle.Height / 2;
-    });
-    double below = -1e9;
-    for (TCallout* c : column) {
-        const double wanted = c->Circle.Top + c->Circle.Height / 2 - c->Label.Height / 2;
-        c->Label.Top = std::max(wanted, below);
-        below = c->Label.Bottom() + kLabelSpacing;
-    }
-    double above = bottom;
-    for (auto it = column.rbegin(); it != column.rend(); ++it) {
-        TCallout* c = *it;
-        if (c->Label.Bottom() > above)
-            c->Label.Top = above - c->Label.Height;
-        above = c->Label.Top - kLabelSpacing;
-    }
-}
-
-// Where the line from the ellipse's centre towards the point leaves the ellipse.
-void EllipseEdge(const TPageRect& e, double towardsX, double towardsY, double& x, double& y)
-{
-    const double cx = e.Left + e.Width / 2, cy = e.Top + e.Height / 2;
-    const double dx = towardsX - cx, dy = towardsY - cy;
-    const double a = e.Width / 2, b = e.Height / 2;
-    const double t = 1 / std::sqrt((dx * dx) / (a * a) + (dy * dy) / (b * b));
-    x = cx + dx * std::min(t, 1.0);
-    y = cy + dy * std::min(t, 1.0);
-}
-
-void PaintLegend(TSheetPager& pager, const TBenchSheet& sheet)
+void PaintHeading(TSheetPager& pager, const std::string& text)
 {
     IPageCanvas& canvas = pager.Canvas();
-    pager.Reserve(20);
-    canvas.Text({pager.Left(), pager.Y(), pager.Width(), 6}, "Colours of the circles", kBodyBoldFont, kInk);
-    pager.Advance(canvas.TextHeight("Colours of the circles", pager.Width(), kBodyBoldFont) + 1.5);
+    const double height = canvas.TextHeight(text, pager.Width(), kBodyBoldFont);
+    pager.Reserve(height + 6);
+    canvas.Text({pager.Left(), pager.Y(), pager.Width(), height}, text, kBodyBoldFont, kInk);
+    pager.Advance(height + 1.5);
+}
+
+// A line of a legend: a figure in the first 12 mm, the text beside it.
+template <class Figure>
+void PaintLegendLine(TSheetPager& pager, const std::string& text, Figure figure)
+{
+    IPageCanvas& canvas = pager.Canvas();
+    const double height = std::max(5.0, canvas.TextHeight(text, pager.Width() - 12, kBodyFont));
+    pager.Reserve(height);
+    figure(canvas, pager.Left(), pager.Y());
+    canvas.Text({pager.Left() + 12, pager.Y(), pager.Width() - 12, height}, text, kBodyFont, kInk);
+    pager.Advance(height + 1);
+}
+
+void PaintCircleLegend(TSheetPager& pager, const TBenchSheet& sheet)
+{
+    PaintHeading(pager, "Colours of the circles");
     // In the order of the menus the circles' kinds make.
     for (const THighlightType kind : {htSettings, htCalibration, htOptions}) {
         const bool present = std::any_of(sheet.Circles.begin(), sheet.Circles.end(),
@@ -74,15 +48,67 @@ void PaintLegend(TSheetPager& pager, const TBenchSheet& sheet)
         if (!present)
             continue;
         const THighlightStyle& style = HighlightStyle(kind);
-        const std::string text = std::string(style.ColourName) + " circle: " + style.Meaning + " (the " +
-                                 StripHotkey(style.MenuGroup) + " menu)";
-        const double height = std::max(5.0, canvas.TextHeight(text, pager.Width() - 12, kBodyFont));
-        pager.Reserve(height);
-        canvas.Ellipse({pager.Left(), pager.Y() + 0.5, 8, 4}, style.CircleColor, 0.5, style.CircleColor,
-                       style.RestOpacity);
-        canvas.Text({pager.Left() + 12, pager.Y(), pager.Width() - 12, height}, text, kBodyFont, kInk);
-        pager.Advance(height + 1);
+        PaintLegendLine(pager,
+                        std::string(style.ColourName) + " circle: " + style.Meaning + " (the " +
+                            StripHotkey(style.MenuGroup) + " menu)",
+                        [&style](IPageCanvas& canvas, double x, double y) {
+                            canvas.Ellipse({x, y + 0.5, 8, 4}, style.CircleColor, 0.5, style.CircleColor,
+                                           style.RestOpacity);
+                        });
     }
+}
+
+// What the drawings' colours and marks mean, for the kinds of drawing the sheet holds.
+void PaintDrawingLegend(TSheetPager& pager, const TBenchSheet& sheet)
+{
+    const TSheetJumper* any = nullptr;
+    bool pinOne = false;
+    for (const TSheetSetting& setting : sheet.Settings)
+        for (const auto& options : setting.OptionLists)
+            for (const TSheetOption& option : options)
+                for (const TSheetJumper& jumper : option.Jumpers) {
+                    any = any != nullptr ? any : &jumper;
+                    pinOne = pinOne || jumper.PinOne != TPinOne::None;
+                }
+    if (any == nullptr)
+        return;
+    PaintHeading(pager, "The jumper drawings");
+    const TColor shunt = any->ShuntColor;
+    PaintLegendLine(pager,
+                    "Dark red bar: the shunt (the small plug) on the pins it covers. Pins without it are open; "
+                    "a two-pin jumper with it is installed (closed).",
+                    [shunt](IPageCanvas& canvas, double x, double y) {
+                        canvas.Rectangle({x, y + 0.8, 9, 3.4}, kInk, 0.2, shunt, 1);
+                    });
+    if (pinOne)
+        PaintLegendLine(pager,
+                        "1 marks pin 1 of a three-pin jumper, as on the card: the drawing stands upright, so "
+                        "its upper pair is pins 1 and 2, and its lower pair pins 2 and 3, wherever the block "
+                        "lies on the card.",
+                        [](IPageCanvas& canvas, double x, double y) {
+                            canvas.Text({x, y, 9, 5}, "1", kBodyBoldFont, kInk, TPageTextAlign::Centre);
+                        });
+}
+
+// Lines to write the card's serial number, the date and who set it.
+void PaintRecordLines(TSheetPager& pager)
+{
+    IPageCanvas& canvas = pager.Canvas();
+    PaintHeading(pager, "This card");
+    for (const char* field : {"Serial number", "Date", "Set by"}) {
+        const double height = 8;
+        pager.Reserve(height);
+        const double base = pager.Y() + height - 1.5;
+        canvas.Text({pager.Left(), base - 4.5, 30, 5}, field, kBodyFont, kInk);
+        canvas.Line(pager.Left() + 30, base, pager.Left() + 120, base, kInk, 0.25);
+        pager.Advance(height);
+    }
+}
+
+void PaintLeader(IPageCanvas& canvas, const std::vector<TPagePoint>& leader, double width, TColor colour)
+{
+    for (size_t i = 1; i < leader.size(); ++i)
+        canvas.Line(leader[i - 1].X, leader[i - 1].Y, leader[i].X, leader[i].Y, colour, width);
 }
 
 } // namespace
@@ -97,49 +123,40 @@ void PaintPhotoPage(TSheetPager& pager, const TBenchSheet& sheet)
     const std::string note = "Set each jumper as its table shows and tick the box when it is done.";
     const double noteHeight = canvas.TextHeight(note, pager.Width(), kBodyFont);
     canvas.Text({pager.Left(), pager.Y(), pager.Width(), noteHeight}, note, kBodyFont, kInk, TPageTextAlign::Centre);
-    pager.Advance(noteHeight + 6);
-    if (sheet.PhotoWidth <= 0 || sheet.PhotoHeight <= 0)
-        return;
+    pager.Advance(noteHeight + 5);
 
-    // The photograph between two columns of labels.
-    double photoWidth = pager.Width() - 2 * (kLabelColumn + kLabelGap);
-    double photoHeight = photoWidth * sheet.PhotoHeight / sheet.PhotoWidth;
-    if (photoHeight > kMaxPhotoHeight) {
-        photoHeight = kMaxPhotoHeight;
-        photoWidth = photoHeight * sheet.PhotoWidth / sheet.PhotoHeight;
+    // The label columns may take part of the margins: the photograph gains their width.
+    const TPhotoLayout layout = LayOutPhoto(canvas, sheet, pager.Left() - kIntoMargin, pager.Y(),
+                                            pager.Width() + 2 * kIntoMargin, std::max(40.0, pager.Room() - kBelowPhoto));
+    if (layout.Photo.Width > 0) {
+        canvas.Picture(layout.Photo, sheet.Photo, TPictureKind::Photograph);
+        for (const TSheetCallout& c : layout.Callouts) {
+            const THighlightStyle& style = HighlightStyle(sheet.Circles[c.Circle].Kind);
+            canvas.Ellipse(c.Ellipse, style.CircleColor, 0.5, style.CircleColor, style.RestOpacity);
+        }
+        // Every halo before any line, so that no halo covers another leader.
+        for (const TSheetCallout& c : layout.Callouts)
+            PaintLeader(canvas, c.Leader, kHaloWidth, kHalo);
+        double lowest = layout.Photo.Bottom();
+        for (const TSheetCallout& c : layout.Callouts) {
+            PaintLeader(canvas, c.Leader, kLeaderWidth, kLeader);
+            const TPagePoint end = c.Leader.back();
+            canvas.Ellipse({end.X - 0.6, end.Y - 0.6, 1.2, 1.2}, kHalo, 0.25, kLeader, 1);
+            double y = c.Label.Top;
+            for (size_t l = 0; l < c.Lines.size(); ++l) {
+                const TPageFont font = CalloutFont(l);
+                const double height = canvas.TextHeight(c.Lines[l], c.Label.Width, font);
+                canvas.Text({c.Label.Left, y, c.Label.Width, height}, c.Lines[l], font, kInk,
+                            c.Left ? TPageTextAlign::Right : TPageTextAlign::Left);
+                y += height;
+            }
+            lowest = std::max(lowest, c.Label.Bottom());
+        }
+        pager.Advance(lowest - pager.Y() + 6);
     }
-    const double scale = photoWidth / sheet.PhotoWidth;
-    const TPageRect photo{pager.Left() + (pager.Width() - photoWidth) / 2, pager.Y(), photoWidth, photoHeight};
-    canvas.Picture(photo, sheet.Photo, TPictureKind::Photograph);
-
-    std::vector<TCallout> callouts;
-    for (const TSheetCircle& circle : sheet.Circles) {
-        TCallout c;
-        c.Circle = {photo.Left + circle.Place.Left * scale, photo.Top + circle.Place.Top * scale,
-                    circle.Place.Width() * scale, circle.Place.Height() * scale};
-        c.Text = LabelText(circle);
-        c.Left = circle.Place.Left + circle.Place.Width() / 2.0 < sheet.PhotoWidth / 2.0;
-        c.Label = {c.Left ? photo.Left - kLabelGap - kLabelColumn : photo.Right() + kLabelGap, 0, kLabelColumn,
-                   canvas.TextHeight(c.Text, kLabelColumn, kSmallFont)};
-        callouts.push_back(c);
-        const THighlightStyle& style = HighlightStyle(circle.Kind);
-        canvas.Ellipse(c.Circle, style.CircleColor, 0.5, style.CircleColor, style.RestOpacity);
-    }
-    std::vector<TCallout*> left, right;
-    for (TCallout& c : callouts)
-        (c.Left ? left : right).push_back(&c);
-    Stack(left, photo.Bottom());
-    Stack(right, photo.Bottom());
-    double lowest = photo.Bottom();
-    for (const TCallout& c : callouts) {
-        canvas.Text(c.Label, c.Text, kSmallFont, kInk, c.Left ? TPageTextAlign::Right : TPageTextAlign::Left);
-        const double fromX = c.Left ? c.Label.Right() + 0.5 : c.Label.Left - 0.5;
-        const double fromY = c.Label.Top + c.Label.Height / 2;
-        double toX = 0, toY = 0;
-        EllipseEdge(c.Circle, fromX, fromY, toX, toY);
-        canvas.Line(fromX, fromY, toX, toY, kLeader, 0.25);
-        lowest = std::max(lowest, c.Label.Bottom());
-    }
-    pager.Advance(lowest - pager.Y() + 8);
-    PaintLegend(pager, sheet);
+    PaintCircleLegend(pager, sheet);
+    pager.Advance(3);
+    PaintDrawingLegend(pager, sheet);
+    pager.Advance(3);
+    PaintRecordLines(pager);
 }

@@ -78,20 +78,23 @@ private:
 
     // As a system timer message, a tick comes after the input that is already waiting: a Stop
     // clicked during a long tick takes effect before the next tick starts. A tick that falls due
-    // while its predecessor waits is the same tick (timer messages do not pile up either).
+    // while its predecessor waits is the same tick (timer messages do not pile up either). Once the
+    // main window has closed (the program is ending) no tick is delivered: the close that was waiting
+    // behind a long tick ends the program before another one starts.
     void Fire(HWND window, unsigned id, QTimer* timer)
     {
         const std::pair<HWND, unsigned> key{window, id};
-        if (!FYielding.insert(key).second)
+        if (Ending() || !FYielding.insert(key).second)
             return;
         QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldMs);
         FYielding.erase(key);
         // Killed or set anew by what was waiting.
         auto it = FTimers.find(key);
-        if (it == FTimers.end() || it->second != timer)
+        if (it == FTimers.end() || it->second != timer || Ending())
             return;
         DeliverTimer(window, id);
     }
+    static bool Ending() { return Application != nullptr && Application->Terminated(); }
 
     std::map<std::pair<HWND, unsigned>, QTimer*> FTimers;
     std::set<std::pair<HWND, unsigned>> FYielding;

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GuideSheet.h"
 #include "app/MainForm.h"
 #include "controls/sheet/BenchSheet.h"
+#include "controls/sheet/SheetCallouts.h"
+#include "controls/sheet/SheetPages.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/SheetPrinting.h"
 #include "platform/testing/TestServices.h"
@@ -153,6 +158,104 @@ TEST_F(GuideSheet, EachOptionShowsTheJumperStatesItsHandlerSets)
     }
 }
 
+TEST_F(GuideSheet, EachCircleIsNamedAsThePanelNamesItsJumperAndThePortsAreTickedOneByOne)
+{
+    TMainForm copy(nullptr, MainFormLayout());
+    const TBenchSheet sheet = ReadBenchSheet(copy, nullptr, 1.0);
+    // A place's number is the panel's jumper from the left: 1 LDxO (transmit), 2 LDxI (receive).
+    const struct {
+        const char* place;
+        const char* part;
+        const char* note;
+    } parts[] = {{"", "COMx", "pin 1 on the left"},     {"A1", "LDAO", "Terminate Tx"}, {"A2", "LDAI", "Terminate Rx"},
+                 {"B1", "LDBO", "Terminate Tx"},       {"B2", "LDBI", "Terminate Rx"}, {"C1", "LDCO", "Terminate Tx"},
+                 {"C2", "LDCI", "Terminate Rx"},       {"D1", "LDDO", "Terminate Tx"}, {"D2", "LDDI", "Terminate Rx"}};
+    ASSERT_EQ(sheet.Circles.size(), std::size(parts));
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        EXPECT_EQ(sheet.Circles[i].PlaceName, parts[i].place) << i;
+        EXPECT_EQ(sheet.Circles[i].Part, parts[i].part) << i;
+        EXPECT_EQ(sheet.Circles[i].Note, parts[i].note) << i;
+    }
+    EXPECT_TRUE(sheet.Settings[0].Units.empty());
+    EXPECT_EQ(sheet.Settings[1].Units, (std::vector<std::string>{"Port A", "Port B", "Port C", "Port D"}));
+    // The clock's drawing stands upright with pin 1 at the top (turned right).
+    EXPECT_EQ(sheet.Settings[0].OptionLists[0][0].Jumpers[0].PinOne, TPinOne::Top);
+    EXPECT_EQ(sheet.Settings[1].OptionLists[0][0].Jumpers[0].PinOne, TPinOne::None);
+
+    TRecordingCanvas canvas;
+    PaintBenchSheet(canvas, sheet, {"Guide", "1.0", "today"});
+    for (const char* text : {"Port A", "Port B", "Port C", "Port D", "LDAO", "LDDI", "pin 1 on the left", "Serial number", "Date", "Set by", "The jumper drawings"})
+        EXPECT_NE(canvas.Find(text), nullptr) << text;
+    // A box per option of each port, none per option of the list itself; two for the clock.
+    int boxes = 0;
+    for (const auto& r : canvas.Rectangles)
+        boxes += r.FillOpacity == 0 ? 1 : 0;
+    EXPECT_EQ(boxes, 4 * 4 + 2);
+    // The option's row, a box per port, and the note beside each port's transmit circle.
+    EXPECT_EQ(canvas.Count("Terminate Tx"), 1 + 4 + 4);
+}
+
+// The least distance between two segments (0 where they cross).
+double SegmentDistance(TPagePoint a, TPagePoint b, TPagePoint c, TPagePoint d)
+{
+    const auto toSegment = [](TPagePoint p, TPagePoint s, TPagePoint e) {
+        const double dx = e.X - s.X, dy = e.Y - s.Y, length2 = dx * dx + dy * dy;
+        const double t = length2 > 0 ? std::clamp(((p.X - s.X) * dx + (p.Y - s.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+        return std::hypot(s.X + t * dx - p.X, s.Y + t * dy - p.Y);
+    };
+    const auto side = [](TPagePoint p, TPagePoint q, TPagePoint r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0)
+        return 0;
+    return std::min({toSegment(a, c, d), toSegment(b, c, d), toSegment(c, a, b), toSegment(d, a, b)});
+}
+
+// Every leader keeps clear of the other circles, ends on its own circle's edge and starts beside its
+// own label; labels do not overlap; on A4 and on Letter.
+TEST_F(GuideSheet, LeadersGoRoundTheOtherCircles)
+{
+    TMainForm copy(nullptr, MainFormLayout());
+    const TBenchSheet sheet = ReadBenchSheet(copy, nullptr, 1.0);
+    for (const auto& [width, height] : {std::pair{210.0, 297.0}, std::pair{215.9, 279.4}}) {
+        TRecordingCanvas canvas(width, height);
+        const TPhotoLayout layout = LayOutPhoto(canvas, sheet, 15, 30, width - 30, 160);
+        ASSERT_EQ(layout.Callouts.size(), 9u);
+        EXPECT_GT(layout.Photo.Width, (width - 30) * 0.55) << "the photograph takes most of the width";
+        for (const TSheetCallout& c : layout.Callouts) {
+            const std::string name = c.Lines.front();
+            ASSERT_GE(c.Leader.size(), 2u) << name;
+            const TPagePoint start = c.Leader.front(), end = c.Leader.back();
+            EXPECT_NEAR(start.X, c.Left ? c.Label.Right() : c.Label.Left, 1.0) << name;
+            EXPECT_GE(start.Y, c.Label.Top) << name;
+            EXPECT_LE(start.Y, c.Label.Bottom()) << name;
+            const double nx = (end.X - (c.Ellipse.Left + c.Ellipse.Width / 2)) / (c.Ellipse.Width / 2);
+            const double ny = (end.Y - (c.Ellipse.Top + c.Ellipse.Height / 2)) / (c.Ellipse.Height / 2);
+            EXPECT_NEAR(nx * nx + ny * ny, 1.0, 0.02) << name << ": the leader ends on its circle";
+            EXPECT_TRUE(c.Label.Right() <= layout.Photo.Left || c.Label.Left >= layout.Photo.Right()) << name;
+            for (size_t i = 1; i < c.Leader.size(); ++i)
+                for (const TSheetCallout& other : layout.Callouts) {
+                    if (other.Circle != c.Circle) {
+                        EXPECT_FALSE(SegmentMeetsEllipse(c.Leader[i - 1], c.Leader[i], other.Ellipse, 0))
+                            << name << " crosses " << other.Lines.front();
+                    }
+                }
+            for (const TSheetCallout& other : layout.Callouts) {
+                if (other.Circle == c.Circle)
+                    continue;
+                for (size_t i = 1; i < c.Leader.size(); ++i)
+                    for (size_t j = 1; j < other.Leader.size(); ++j)
+                        EXPECT_GT(SegmentDistance(c.Leader[i - 1], c.Leader[i], other.Leader[j - 1], other.Leader[j]), 0.5)
+                            << name << " meets the leader of " << other.Lines.front();
+                if (other.Left == c.Left) {
+                    EXPECT_TRUE(c.Label.Bottom() <= other.Label.Top || other.Label.Bottom() <= c.Label.Top)
+                        << name << " overlaps " << other.Lines.front();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GuideSheet, MakingTheSheetLeavesTheWindowsOnScreenAsTheyWereAndMarksTheOptionChosen)
 {
     form->LDBox->UserSelected(3);
@@ -209,7 +312,7 @@ TEST_F(GuideSheet, ExportOffersTheCardsNameAndReportsAFileThatCannotBeWritten)
     EXPECT_EQ(printer.Written, printer.Answer);
     EXPECT_EQ(printer.Title, "VELUM-4 settings");
     EXPECT_EQ(printer.Paper, TPaperSize::Letter); // the locale's
-    EXPECT_EQ(printer.Pages, 2);
+    EXPECT_EQ(printer.Pages, 3);
     EXPECT_TRUE(TestServices().MessageBoxes.Calls.empty());
 
     printer.Failure = "Permission denied";
@@ -226,7 +329,7 @@ TEST_F(GuideSheet, PrintShowsThePreviewOverTheMainWindow)
     form->PrintSheetClick(nullptr);
     EXPECT_EQ(printer.PreviewOver, form.get());
     EXPECT_EQ(printer.Title, "VELUM-4 settings");
-    EXPECT_EQ(printer.Pages, 2);
+    EXPECT_EQ(printer.Pages, 3);
 }
 
 } // namespace

@@ -49,7 +49,12 @@ contains() { grep -qF -- "$2" <<<"$1"; }
     for place in A1 A2 B1 B2 C1 C2 D1 D2; do
         contains "$text" "Port Termination, $place" || fail "no label of the termination circle $place"
     done
-    for part in "VELUM-4 Series Settings Program" "Yellow circle" "VELUM-4 Setup Guide 1.0" "$(date +%F)"; do
+    for port in A B C D; do
+        contains "$text" "LD${port}O" && contains "$text" "LD${port}I" || fail "no LD${port}O or LD${port}I beside its circle"
+        contains "$text" "Port $port" || fail "no row to tick for port $port"
+    done
+    for part in "VELUM-4 Series Settings Program" "Yellow circle" "VELUM-4 Setup Guide 1.0" "$(date +%F)" \
+        "COMx" "pin 1 on the left" "The jumper drawings" "Serial number" "Set by"; do
         contains "$text" "$part" || fail "the sheet lacks: $part"
     done
 

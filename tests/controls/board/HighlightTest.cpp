@@ -11,6 +11,7 @@
 
 #include "controls/board/BoardHighlight.h"
 #include "controls/board/BoardImage.h"
+#include "controls/SetupCtrls.h"
 #include "controls/board/PopupForm.h"
 #include "controls/jumpers/RadioPanel.h"
 #include "platform/controls/Button.h"
@@ -18,6 +19,8 @@
 #include "platform/controls/Memo.h"
 #include "platform/forms/Screen.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/layout/FormBinding.h"
+#include "platform/layout/LayoutLoader.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
@@ -403,6 +406,58 @@ TEST_F(HighlightWindow, CloseHidesThePopupAndUnlightsTheGroup)
     EXPECT_EQ(a2->Popup(), popup);
     EXPECT_TRUE(popup->Visible());
     EXPECT_FALSE(a2->Pinned());
+}
+
+// A stored MemoHeight at either end of the integer range is accepted; the popup's sizes stay within
+// what a window takes instead of wrapping around.
+TEST(HighlightPopup, MemoHeightAtTheEndsOfTheIntegerRange)
+{
+    RegisterSetupControls();
+    RegisterFormClass("TMemoHeightForm", typeid(TForm));
+    const struct {
+        const char* stored;
+        int memoHeight;
+        int clientHeight;
+    } cases[] = {{"2147483647", 2147483647, 16777215}, {"-2147483648", -2147483647 - 1, 0}};
+    for (const auto& c : cases) {
+        TestServices().Reset();
+        TForm form(nullptr);
+        ReadComponentLayout(&form, std::string(R"(object MemoHeightForm: TMemoHeightForm
+  Width = 640
+  Height = 480
+  object Board: TBoardImage
+    Width = 300
+    Height = 200
+    AutoSize = False
+    object Circle: TBoardHighlight
+      Width = 20
+      Height = 20
+      RadioPanel = Panel
+      Title = '&Tall'
+    end
+  end
+  object Panel: TRadioPanel
+    Width = 200
+    Height = 60
+    MemoHeight = )") + c.stored + "\n  end\nend\n");
+        auto* panel = dynamic_cast<TRadioPanel*>(form.FindComponent("Panel"));
+        auto* circle = dynamic_cast<TBoardHighlight*>(form.FindComponent("Circle"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(panel->MemoHeight(), c.memoHeight) << "the stored value is kept as it is";
+        circle->Perform(CM_MOUSEENTER, 0, 0);
+        TPopupForm* popup = circle->Popup();
+        ASSERT_NE(popup, nullptr) << c.stored;
+        // Height + MemoHeight + 51 within the range; below the least height, the least height.
+        if (c.clientHeight > 0)
+            EXPECT_EQ(popup->ClientHeight(), c.clientHeight);
+        else
+            EXPECT_EQ(popup->Height(), 122);
+        auto* memo = dynamic_cast<TMemo*>(popup->FindComponent("StatusMemo"));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(int64_t{memo->Top()} + memo->Height(), int64_t{popup->ClientHeight()} - 50) << c.stored;
+        EXPECT_TRUE(popup->Visible());
+    }
 }
 
 } // namespace

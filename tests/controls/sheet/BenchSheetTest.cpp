@@ -262,11 +262,15 @@ TEST(BenchSheet, PagesHoldEveryTextTheCirclesATickBoxPerOptionAndTheChosenMark)
     EXPECT_EQ(yellow, 2 + 1);
     EXPECT_EQ(blue, 1 + 1);
     // A box to tick per option, and the mark on the row of the option chosen in the guide.
-    EXPECT_EQ(canvas.Rectangles.size(), 3u);
+    std::vector<TRecordingCanvas::TFigure> boxes;
+    for (const auto& r : canvas.Rectangles)
+        if (r.FillOpacity == 0)
+            boxes.push_back(r);
+    ASSERT_EQ(boxes.size(), 3u);
     ASSERT_EQ(canvas.Count("chosen now"), 1);
     const double mark = canvas.Find("chosen now")->Place.Top;
     EXPECT_GT(mark, canvas.Find("Either lane")->Place.Top);
-    EXPECT_GT(mark, canvas.Rectangles[1].Place.Bottom());
+    EXPECT_GT(mark, boxes[1].Place.Bottom());
     // The footer on every page.
     EXPECT_EQ(canvas.Pages, 2);
     EXPECT_EQ(canvas.Count("Fixture Guide 2.5"), 2);
@@ -278,9 +282,15 @@ TEST(BenchSheet, ALongListGoesOnToTheNextPageWithItsHeadingAndNothingRunsIntoThe
 {
     TBenchSheet sheet;
     sheet.Header = "Many options";
-    TSheetSetting setting{"Long List", "Pick one.", {{}}};
+    TSheetSetting setting;
+    setting.Title = "Long List";
+    setting.Explanation = "Pick one.";
+    setting.OptionLists.emplace_back();
     for (int i = 0; i < 40; ++i) {
-        TSheetOption option{"Option " + std::to_string(i), false, {{"J", 34, 18, {}}}};
+        TSheetOption option{"Option " + std::to_string(i), false, {TSheetJumper{}}};
+        option.Jumpers[0].Label = "J";
+        option.Jumpers[0].Width = 34;
+        option.Jumpers[0].Height = 18;
         option.Jumpers[0].Picture.SetSize(34, 18);
         setting.OptionLists[0].push_back(option);
     }
