@@ -262,7 +262,9 @@ if [ "$only" != preview ]; then
         sleep 0.1
     done
     wait_closed "$dialog_name" "the dialog or the question stayed after Yes"
-    pdfinfo "$export_dir/report.pdf" | grep -q 'Pages:  *2' || fail "report.pdf is not the sheet after Yes"
+    # The same pages as the sheet written by --sheet above.
+    [ "$(pdfinfo "$export_dir/report.pdf" | grep '^Pages:')" = "$(pdfinfo "$out/VELUM-4 settings.pdf" | grep '^Pages:')" ] \
+        || fail "report.pdf is not the sheet after Yes"
 
     open_export
     type_name fifo
