@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -16,8 +17,10 @@ constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int gPipe[2] = {-1, -1};
 std::function<void(int)> gOnSignal;
 std::unique_ptr<IReadWatch> gWatch;
+bool gCaught[std::size(EndingSignals)] = {};
+bool gServed = false;
 
-extern "C" void NoteSignal(int signal)
+void NoteSignal(int signal)
 {
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
@@ -28,12 +31,13 @@ extern "C" void NoteSignal(int signal)
 void Serve()
 {
     unsigned char number = 0;
-    if (::read(gPipe[0], &number, 1) != 1)
+    if (::read(gPipe[0], &number, 1) != 1 || gServed)
         return;
+    gServed = true;
     // Served once: a second signal while the program ends is not held up by it.
-    for (const int s : EndingSignals)
-        std::signal(s, SIG_DFL);
-    gWatch.reset();
+    for (size_t i = 0; i < std::size(EndingSignals); ++i)
+        if (gCaught[i])
+            std::signal(EndingSignals[i], SIG_DFL);
     if (gOnSignal)
         gOnSignal(number);
 }
@@ -43,6 +47,7 @@ void Serve()
 void EndOnSignals(std::function<void(int signal)> onSignal)
 {
     gOnSignal = std::move(onSignal);
+    gServed = false;
     if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     gWatch = EventLoop().WatchReadable(gPipe[0], Serve);
@@ -50,6 +55,11 @@ void EndOnSignals(std::function<void(int signal)> onSignal)
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int s : EndingSignals)
-        ::sigaction(s, &action, nullptr);
+    for (size_t i = 0; i < std::size(EndingSignals); ++i) {
+        // A signal the program was started with ignored (nohup, a background job) stays ignored.
+        struct sigaction previous {};
+        if (::sigaction(EndingSignals[i], nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        gCaught[i] = ::sigaction(EndingSignals[i], &action, nullptr) == 0;
+    }
 }
