@@ -47,14 +47,14 @@ main_windows() { xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | wc 
 # Waits until none of the processes given runs, or fails after the seconds given; meanwhile never
 # more than two main windows may show.
 wait_ended() { # seconds what pids...
-    local deadline=$((SECONDS + $1)) what=$2 p running
+    local seconds=$1 deadline=$((SECONDS + $1)) what=$2 p running
     shift 2
     while :; do
         running=0
         for p; do kill -0 "$p" 2>/dev/null && running=$((running + 1)); done
         [ "$running" -eq 0 ] && return 0
         [ "$(main_windows)" -le 2 ] || fail "$what: $(main_windows) main windows while $running starts ran"
-        [ $SECONDS -lt $deadline ] || fail "$what: $running starts still ran after $1 s"
+        [ $SECONDS -lt $deadline ] || fail "$what: $running starts still ran after $seconds s"
         sleep 0.2
     done
 }
