@@ -23,29 +23,37 @@ bool NewInstanceWanted()
 
 } // namespace
 
-bool HandedToRunningGuide(std::unique_ptr<TSingleInstance>& instance)
+TStartChoice ChooseStart(std::unique_ptr<TSingleInstance>& instance)
 {
     if (NewInstanceWanted())
-        return false;
+        return scRun;
     std::string error;
     const std::string directory = PrivateRuntimeDirectory(ProgramIdentity::Program, error);
     if (directory.empty()) {
         Note("cannot check for a running copy: " + error);
-        return false;
+        return scRun;
     }
     instance = std::make_unique<TSingleInstance>(directory, TSingleInstance::KeyFor(ProgramIdentity::Program));
     std::string note;
     switch (instance->Claim(note)) {
     case TSingleInstance::icFirst:
-        return false;
+        return scRun;
+    case TSingleInstance::icTookOver:
+        Note(note);
+        return scRun;
     case TSingleInstance::icHandedOver:
-        return true;
+        instance.reset();
+        return scHandedOver;
+    case TSingleInstance::icRefused:
+        Note(note + "; not starting another (end them, or start one on purpose with SETUP_GUIDE_NEW_INSTANCE=1)");
+        instance.reset();
+        return scRefused;
     case TSingleInstance::icUnchecked:
         break;
     }
     Note(note);
     instance.reset();
-    return false;
+    return scRun;
 }
 
 void AnswerLaterStarts(TSingleInstance* instance)

@@ -10,6 +10,7 @@
 #include "app/SingleGuide.h"
 #include "platform/forms/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/os/EndSignals.h"
 #include "platform/os/OsServices.h"
 #include "platform/forms/Startup.h"
 #include "platform/qt/QtBackend.h"
@@ -23,8 +24,14 @@ int main(int argc, char** argv)
     if (!commandLine.Start)
         return DeliverReply(commandLine, stdout, stderr);
     std::unique_ptr<TSingleInstance> instance;
-    if (HandedToRunningGuide(instance))
+    switch (ChooseStart(instance)) {
+    case scRun:
+        break;
+    case scHandedOver:
         return 0;
+    case scRefused:
+        return 1;
+    }
 
     // The layout is parsed and its photograph decoded on a second thread while the toolkit starts.
     std::future<std::unique_ptr<TPreparedLayout>> prepared = PrepareMainFormLayout();
@@ -42,6 +49,18 @@ int main(int argc, char** argv)
         std::unique_ptr<TPreparedLayout> layout = prepared.get();
         new TMainForm(Application, *layout);
         AnswerLaterStarts(instance.get());
+        // Asked to end by a signal (logout, kill, Ctrl+C in a terminal): as File > Exit does.
+        EndOnSignals([](int) {
+            if (TForm* main = Application->MainForm()) {
+                try {
+                    main->Close();
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "setup-guide: %s\n", e.what());
+                }
+            }
+            if (!Application->Terminated())
+                Application->Terminate();
+        });
     } catch (const std::exception& e) {
         const std::string message = std::string("The main window's stored layout cannot be loaded: ") + e.what();
         std::fprintf(stderr, "setup-guide: %s\n", message.c_str());

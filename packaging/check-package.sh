@@ -38,11 +38,26 @@ outside=$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' | grep -v '^\./$'
 owners=$(awk '{print $2}' <<<"$contents" | sort -u)
 [ "$owners" = "root/root" ] || fail "files not owned by root: $owners"
 
-# Dependencies come from the program's shared libraries.
+# Dependencies come from the program's shared libraries, and the fonts from the font mapping: every
+# family it names first is in a package depended on.
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# The first choice of each mapping: `sans{"Liberation Sans", ...}` or `{"Verdana", {"DejaVu Sans"}}`.
+families=$(grep -oE '(sans\{|, \{)"[^"]+"' "$source_dir/platform/qt/FontMapping.cpp" | cut -d'"' -f2 | sort -u)
+[ -n "$families" ] || fail "no font family found in the font mapping"
+while read -r family; do
+    # Any installed file of the family will do, from whichever package depended on holds it.
+    owners=$(fc-list ":family=$family" file | cut -d: -f1 | xargs -r dpkg -S 2>/dev/null | cut -d: -f1 | sort -u)
+    [ -n "$owners" ] || fail "the font $family is not installed here from any package"
+    found=
+    for owner in $owners; do
+        grep -qE "(^|[ ,|])$owner([ ,|(]|\$)" <<<"$depends" && found=$owner
+    done
+    [ -n "$found" ] || fail "Depends lacks a package with the font $family ($owners): $depends"
+done <<<"$families"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

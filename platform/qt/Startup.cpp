@@ -35,14 +35,16 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
     if (!chosen) {
         if (Set("WAYLAND_DISPLAY") || (Set("XDG_SESSION_TYPE") && std::string(std::getenv("XDG_SESSION_TYPE")) == "wayland"))
             qputenv("QT_QPA_PLATFORM", "xcb");
-        if (!Set("DISPLAY")) {
-            error = "No display: set DISPLAY (X11 or XWayland) to start the setup guide.";
-            return false;
-        }
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((platform == nullptr || std::string(platform) == "xcb") && !XDisplayAnswers(error))
-        return false;
+    if (platform == nullptr || std::string(platform) == "xcb") {
+        if (!Set("DISPLAY")) {
+            error = "No display: DISPLAY is not set; set it (X11 or XWayland) to start the setup guide.";
+            return false;
+        }
+        if (!XDisplayAnswers(error))
+            return false;
+    }
     GuardToolkitStart(argc > 0 ? argv[0] : "program");
     gApp = std::make_unique<QApplication>(argc, argv);
     ToolkitStarted();

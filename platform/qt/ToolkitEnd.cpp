@@ -1,5 +1,6 @@
 #include "platform/qt/ToolkitEnd.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <QString>
 #include <cstdio>
@@ -146,6 +147,10 @@ void GuardToolkitStart(const std::string& program)
 
 void ToolkitStarted()
 {
+    // Some platforms start without a screen (linuxfb without a framebuffer) and the toolkit aborts
+    // only when the first window is made.
+    if (gPhase == TPhase::Starting && QGuiApplication::primaryScreen() == nullptr)
+        PlatformCannotStart();
     static const bool registered = std::atexit(ExitWhileRunning) == 0;
     (void)registered;
     gPhase = TPhase::Running;

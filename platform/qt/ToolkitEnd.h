@@ -10,7 +10,8 @@
 
 // Before the application object is made. program names the program in the one line.
 void GuardToolkitStart(const std::string& program);
-// Once the application object exists.
+// Once the application object exists; a platform that started without a screen ends the program
+// here, in the same one line.
 void ToolkitStarted();
 // Just before the program destroys the application object itself: an ordinary end from then on.
 void ToolkitEnding();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the programs end and wait when things around them fail: a display platform that cannot start,
-# a running copy that is stopped, a Stop clicked during a slow calibration pass, a driver whose
-# count call throws, and an X server that goes away under a running guide and the demo.
+# a running copy that is busy or stopped while many starts come, signals asking the guide to end, a
+# Stop clicked during a slow calibration pass, a driver whose count call throws, and an X server
+# that goes away under a running guide and the demo.
 # usage: robust.sh <setup-guide binary> <calibration-demo binary> <fake driver directory> <output dir>
 set -euo pipefail
 program=$1
@@ -12,7 +13,7 @@ mkdir -p "$out"
 
 # A platform that cannot start ends with one line naming it, and status 1 (not an abort).
 runtime=$(mktemp -d)
-for platform in bogus wayland; do
+for platform in bogus wayland linuxfb; do
     for binary in "$program" "$demo"; do
         status=0
         env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$runtime \
@@ -24,6 +25,16 @@ for platform in bogus wayland; do
             || { echo "e2e: $name with platform $platform said:"; cat "$out/robust-platform.err"; exit 1; }
     done
 done
+# X11 chosen without a display: the line names what is missing.
+for binary in "$program" "$demo"; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime \
+        timeout 20 "$binary" >"$out/robust-platform.out" 2>"$out/robust-platform.err" || status=$?
+    name=$(basename "$binary")
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$out/robust-platform.err")" -eq 1 ] \
+        && grep -q "^$name: No display: DISPLAY is not set" "$out/robust-platform.err" \
+        || { echo "e2e: $name with platform xcb and no DISPLAY ended with status $status:"; cat "$out/robust-platform.err"; exit 1; }
+done
 rm -rf "$runtime"
 
 . "$(dirname "$0")/session.sh"
@@ -32,32 +43,125 @@ export XDG_RUNTIME_DIR
 pids=()
 trap 'kill -CONT "${pids[@]}" 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -n "${wm:-}" ] && kill $wm 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# Every later start that finds the running copy stopped says so in one line within two seconds
-# and starts on its own, however many come at once (the listen queue fills after a few).
+main_windows() { xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | wc -l; }
+# Waits until none of the processes given runs, or fails after the seconds given; meanwhile never
+# more than two main windows may show.
+wait_ended() { # seconds what pids...
+    local seconds=$1 deadline=$((SECONDS + $1)) what=$2 p running
+    shift 2
+    while :; do
+        running=0
+        for p; do kill -0 "$p" 2>/dev/null && running=$((running + 1)); done
+        [ "$running" -eq 0 ] && return 0
+        [ "$(main_windows)" -le 2 ] || fail "$what: $(main_windows) main windows while $running starts ran"
+        [ $SECONDS -lt $deadline ] || fail "$what: $running starts still ran after $seconds s"
+        sleep 0.2
+    done
+}
+# Pending connections on the listening socket at path (its queue holds the backlog and one more).
+queued() { ss -xlH src "$1" 2>/dev/null | awk '{print $3; exit}'; }
+
+# The running copy busy for 0.7 s (stopped, then continued) from the moment 20 starts have filled
+# its queue: every start brings it to the front and ends with status 0; one main window.
 "$program" 2>"$out/robust-first.err" &
 first=$!
 pids+=("$first")
-find_shown 20 --name '^Instructions for Settings utility$' >/dev/null \
-    || fail "the guide did not start"
+find_shown 20 --name '^Setup$' >/dev/null || fail "the guide did not start"
+socket=$(ls "$XDG_RUNTIME_DIR"/*.socket)
 kill -STOP "$first"
 later=()
-for i in $(seq 10); do
-    "$program" 2>"$out/robust-later-$i.err" &
+for i in $(seq 20); do
+    "$program" 2>"$out/robust-busy-$i.err" &
     later+=($!)
     pids+=($!)
 done
-sleep 2.5
-for i in $(seq 10); do
-    grep -q "^setup-guide: the running copy .* does not answer; starting another copy$" "$out/robust-later-$i.err" \
-        || fail "later start $i did not say within 2.5 s that the stopped copy does not answer: $(cat "$out/robust-later-$i.err")"
+for _ in $(seq 200); do
+    [ "$(queued "$socket")" -ge 9 ] && break
+    sleep 0.1
 done
-kill "${later[@]}" 2>/dev/null || true
-wait "${later[@]}" 2>/dev/null || true
+[ "$(queued "$socket")" -ge 9 ] || fail "20 starts did not fill the busy guide's queue ($(queued "$socket") waiting)"
+sleep 0.7
 kill -CONT "$first"
-kill "$first"
-wait "$first" 2>/dev/null || true
-wait_closed '^Setup$' "the guide did not end"
-rm -f "$XDG_RUNTIME_DIR"/*.socket
+wait_ended 30 "a burst while the guide was busy" "${later[@]}"
+for i in $(seq 20); do
+    status=0
+    wait "${later[$((i - 1))]}" || status=$?
+    [ "$status" -eq 0 ] && [ ! -s "$out/robust-busy-$i.err" ] \
+        || fail "start $i while the guide was busy ended with status $status: $(cat "$out/robust-busy-$i.err")"
+done
+[ "$(main_windows)" -eq 1 ] || fail "a burst while the guide was busy left $(main_windows) main windows"
+
+# The running copy stopped (kill -STOP, Ctrl+Z) and 100 starts: one says so in one line and runs in
+# its place, every other brings that one to the front; all within a bounded time.
+kill -STOP "$first"
+later=()
+for i in $(seq 100); do
+    "$program" 2>"$out/robust-stopped-$i.err" &
+    later+=($!)
+    pids+=($!)
+done
+took=$SECONDS
+began=$(date +%s%N)
+replacement=
+while [ $((SECONDS - took)) -lt 60 ]; do
+    running=()
+    for p in "${later[@]}"; do kill -0 "$p" 2>/dev/null && running+=("$p"); done
+    [ "$(main_windows)" -le 2 ] || fail "100 starts beside a stopped guide: $(main_windows) main windows"
+    if [ ${#running[@]} -eq 1 ] && xdotool search --onlyvisible --pid "${running[0]}" --name '^Setup$' >/dev/null 2>&1; then
+        replacement=${running[0]}
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$replacement" ] || fail "100 starts beside a stopped guide: ${#running[@]} still ran after 60 s"
+echo "robust: 100 starts beside a stopped guide settled in $((($(date +%s%N) - began) / 1000000)) ms"
+said=0
+for i in $(seq 100); do
+    pid=${later[$((i - 1))]}
+    err=$out/robust-stopped-$i.err
+    if [ "$pid" = "$replacement" ]; then
+        grep -v '^QStandardPaths' "$err" >"$err.lines" || true
+        [ "$(wc -l <"$err.lines")" -eq 1 ] && grep -q "^setup-guide: the running copy .* does not answer; starting another copy$" "$err.lines" \
+            || fail "the start that ran in the stopped guide's place said: $(cat "$err")"
+        continue
+    fi
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] && [ ! -s "$err" ] || fail "start $i beside the stopped guide ended with status $status: $(cat "$err")"
+done
+[ "$(main_windows)" -eq 2 ] || fail "beside the stopped guide $(main_windows) main windows, not its own and one more"
+
+# That copy stopped too: a start says so in one line, status 1, and runs nothing.
+kill -STOP "$replacement"
+status=0
+timeout 20 "$program" 2>"$out/robust-refused.err" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$out/robust-refused.err")" -eq 1 ] \
+    && grep -q "^setup-guide: neither the running copy .* nor the copy started in its place answers; not starting another" "$out/robust-refused.err" \
+    || fail "a start beside two stopped guides ended with status $status: $(cat "$out/robust-refused.err")"
+kill -CONT "$first" "$replacement"
+
+# Asked to end by a signal, a guide ends as File > Exit does: status 0, its socket removed. (A
+# background job starts with SIGINT ignored, which the guide keeps: it is given its default here.)
+for guide in "$first" "$replacement"; do
+    kill -TERM "$guide"
+    status=0
+    wait "$guide" || status=$?
+    [ "$status" -eq 0 ] || fail "a guide ended with status $status on SIGTERM"
+done
+for signal in INT HUP; do
+    wait_closed '^Setup$' "a guide's window stayed after its signal"
+    ! ls "$XDG_RUNTIME_DIR"/*.socket >/dev/null 2>&1 || fail "a guide ended by a signal left its socket: $(ls "$XDG_RUNTIME_DIR")"
+    env --default-signal=INT "$program" 2>"$out/robust-signal.err" &
+    guide=$!
+    pids+=("$guide")
+    find_shown 20 --pid "$guide" --name '^Setup$' >/dev/null || fail "the guide did not start (SIG$signal)"
+    kill -"$signal" "$guide"
+    status=0
+    wait "$guide" || status=$?
+    [ "$status" -eq 0 ] || fail "the guide ended with status $status on SIG$signal: $(cat "$out/robust-signal.err")"
+done
+wait_closed '^Setup$' "the guide's window stayed after SIGHUP"
+! ls "$XDG_RUNTIME_DIR"/*.socket >/dev/null 2>&1 || fail "the guide ended by SIGHUP left its socket"
 
 export LD_LIBRARY_PATH=$driver
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/socket.h>
@@ -126,26 +127,59 @@ TEST(SingleInstance, AStartAfterACrashTakesOverAndALaterStartHandsOverToIt)
     EXPECT_EQ(elsewhere.Claim(note, 0), TSingleInstance::icFirst) << note;
 }
 
-TEST(SingleInstance, ARunningCopyThatDoesNotAnswerLetsTheStartRunAlone)
+// A copy that holds the lock but never listens (hung while starting) is replaced once: the start
+// that takes the second place runs and listens there, later starts are answered by it, and when the
+// second place does not answer either, starts end instead of running yet another copy.
+TEST(SingleInstance, ACopyThatNeverAnswersIsReplacedOnceAndNoMore)
 {
     TempDir dir;
-    TSingleInstance first(dir.Path, "guide");
+    auto first = std::make_unique<TSingleInstance>(dir.Path, "guide");
     std::string note;
-    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
-    LeaveStaleSocket(first.SocketPath());  // it holds the lock but never listens
+    ASSERT_EQ(first->Claim(note, 0), TSingleInstance::icFirst);
+    LeaveStaleSocket(first->SocketPath());
 
-    TSingleInstance second(dir.Path, "guide");
+    auto second = std::make_unique<TSingleInstance>(dir.Path, "guide");
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(second.Claim(note, 300), TSingleInstance::icUnchecked);
+    ASSERT_EQ(second->Claim(note, 300), TSingleInstance::icTookOver) << note;
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_NE(note.find("does not answer"), std::string::npos) << note;
+    EXPECT_NE(second->SocketPath(), first->SocketPath());
+    int requests = 0;
     std::string error;
-    EXPECT_FALSE(second.Listen([] {}, error)) << "a copy without the lock must not take the socket";
+    ASSERT_TRUE(second->Listen([&] { ++requests; }, error)) << error;
+
+    // A later start is answered by the copy in the second place, also once the first place is free.
+    for (const bool firstEnded : {false, true}) {
+        if (firstEnded)
+            first.reset();
+        std::atomic<int> claim = -1;
+        std::thread later([&] {
+            TSingleInstance third(dir.Path, "guide");
+            std::string laterNote;
+            claim = third.Claim(laterNote, 300);
+        });
+        EXPECT_TRUE(PumpUntil([&] { return claim >= 0; })) << firstEnded;
+        later.join();
+        EXPECT_EQ(claim, TSingleInstance::icHandedOver) << firstEnded;
+    }
+    EXPECT_GE(requests, 1);
+
+    // Both places held and neither answers: the start ends.
+    second.reset();
+    first = std::make_unique<TSingleInstance>(dir.Path, "guide");
+    ASSERT_EQ(first->Claim(note, 0), TSingleInstance::icFirst) << note;
+    TInstanceLock hung(first->LockPath(1));
+    ASSERT_EQ(hung.TryTake(error), TInstanceLock::lrTaken);
+    TSingleInstance fourth(dir.Path, "guide");
+    EXPECT_EQ(fourth.Claim(note, 200), TSingleInstance::icRefused) << note;
+    EXPECT_NE(note.find("nor the copy started in its place"), std::string::npos) << note;
+    EXPECT_FALSE(fourth.Listen([] {}, error)) << "a copy without a lock must not take a socket";
 }
 
-// A copy that holds the lock and listens but is stopped (kill -STOP, Ctrl+Z) takes no request: a
-// later start says so within the answer time, whether the queue still has room or is full.
-TEST(SingleInstance, AStoppedCopyIsNotWaitedForBeyondTheAnswerTime)
+// A stopped copy (kill -STOP, Ctrl+Z) holds the lock and listens but takes no request. A later start
+// waits the answer time, no more, whether the queue still had room or was full (a full queue is tried
+// again within the answer time, since a busy copy empties it).
+TEST(SingleInstance, AStoppedCopyIsWaitedForTheAnswerTimeAndNoLonger)
 {
     for (const bool full : {false, true}) {
         TempDir dir;
@@ -167,14 +201,109 @@ TEST(SingleInstance, AStoppedCopyIsNotWaitedForBeyondTheAnswerTime)
         }
         TSingleInstance second(dir.Path, "guide");
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(second.Claim(note, 5000, 300), TSingleInstance::icUnchecked) << full;
+        EXPECT_EQ(second.Claim(note, 5000, 300), TSingleInstance::icTookOver) << full;
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took, std::chrono::milliseconds(full ? 200 : 800)) << full << ": the start waited";
+        EXPECT_GE(took, std::chrono::milliseconds(300)) << full << ": the start did not wait for an answer";
+        EXPECT_LT(took, std::chrono::milliseconds(900)) << full << ": the start waited beyond the answer time";
         EXPECT_NE(note.find("does not answer"), std::string::npos) << note;
         for (const int c : queued)
             ::close(c);
         ::close(s);
     }
+}
+
+// Many starts at once find the running copy stopped: one of them runs in its place, and every other
+// start is answered by that one.
+TEST(SingleInstance, OnlyOneOfManyStartsRunsInAStoppedCopysPlace)
+{
+    TempDir dir;
+    TSingleInstance first(dir.Path, "guide");
+    std::string note;
+    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    first.SocketPath().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(s, 2), 0);
+
+    constexpr int Starts = 12;
+    std::mutex lock;
+    std::vector<std::unique_ptr<TSingleInstance>> tookOver;
+    std::atomic<int> handedOver = 0, other = 0, done = 0;
+    std::vector<std::thread> starts;
+    for (int i = 0; i < Starts; ++i)
+        starts.emplace_back([&] {
+            auto later = std::make_unique<TSingleInstance>(dir.Path, "guide");
+            std::string laterNote;
+            switch (later->Claim(laterNote, 4000, 300)) {
+            case TSingleInstance::icHandedOver:
+                ++handedOver;
+                break;
+            case TSingleInstance::icTookOver: {
+                const std::lock_guard<std::mutex> hold(lock);
+                tookOver.push_back(std::move(later));
+                break;
+            }
+            default:
+                ++other;
+            }
+            ++done;
+        });
+    // The copy that took over listens from the event loop of this thread, as a started guide would.
+    int requests = 0;
+    bool listening = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (done < Starts && std::chrono::steady_clock::now() < end) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            if (!listening && !tookOver.empty()) {
+                std::string error;
+                EXPECT_TRUE(tookOver.front()->Listen([&] { ++requests; }, error)) << error;
+                listening = true;
+            }
+        }
+        Application->ProcessMessages();
+    }
+    for (std::thread& t : starts)
+        t.join();
+    EXPECT_EQ(tookOver.size(), 1u);
+    EXPECT_EQ(handedOver, Starts - 1);
+    EXPECT_EQ(other, 0);
+    ::close(s);
+}
+
+// The running copy busy for a moment (its event loop held up) while a burst of starts arrives,
+// more than its queue holds: once it is back every start is answered and none runs a copy.
+TEST(SingleInstance, ACopyBusyForAMomentAnswersEveryStartOfABurst)
+{
+    TempDir dir;
+    TSingleInstance first(dir.Path, "guide");
+    std::string note;
+    ASSERT_EQ(first.Claim(note, 0), TSingleInstance::icFirst);
+    int requests = 0;
+    std::string error;
+    ASSERT_TRUE(first.Listen([&] { ++requests; }, error)) << error;
+
+    constexpr int Starts = 20;
+    std::atomic<int> handedOver = 0, done = 0;
+    std::vector<std::thread> starts;
+    for (int i = 0; i < Starts; ++i)
+        starts.emplace_back([&] {
+            TSingleInstance later(dir.Path, "guide");
+            std::string laterNote;
+            if (later.Claim(laterNote, 5000, 1500) == TSingleInstance::icHandedOver)
+                ++handedOver;
+            ++done;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (done < Starts && std::chrono::steady_clock::now() < end)
+        Application->ProcessMessages();
+    for (std::thread& t : starts)
+        t.join();
+    EXPECT_EQ(handedOver, Starts);
+    EXPECT_GE(requests, 1);
 }
 
 // A burst of later starts is answered, each at once, and brings the running copy to the front
