@@ -85,30 +85,34 @@ bool Listening()
 // steps), one event per state that changed, with the state as it now is.
 std::vector<const TControl*> gPendingStates;
 
+void TellStates(const TControl* control)
+{
+    QAccessibleInterface* iface = InterfaceOf(control);
+    if (iface == nullptr || !iface->isValid())
+        return;
+    const QAccessible::State now = iface->state();
+    QAccessible::State& told = ReportedState(control);
+    const auto tell = [&](bool before, bool after, auto flag) {
+        if (before == after)
+            return;
+        QAccessible::State changed;
+        flag(changed);
+        QAccessibleStateChangeEvent event(iface, changed);
+        Send(&event);
+    };
+    tell(told.checked, now.checked, [](QAccessible::State& c) { c.checked = true; });
+    tell(told.pressed, now.pressed, [](QAccessible::State& c) { c.pressed = true; });
+    tell(told.expanded, now.expanded, [](QAccessible::State& c) { c.expanded = true; });
+    tell(told.hotTracked, now.hotTracked, [](QAccessible::State& c) { c.hotTracked = true; });
+    told = now;
+}
+
 void FlushStates()
 {
     const std::vector<const TControl*> pending = std::move(gPendingStates);
     gPendingStates.clear();
-    for (const TControl* control : pending) {
-        QAccessibleInterface* iface = InterfaceOf(control);
-        if (iface == nullptr || !iface->isValid())
-            continue;
-        const QAccessible::State now = iface->state();
-        QAccessible::State& told = ReportedState(control);
-        const auto tell = [&](bool before, bool after, auto flag) {
-            if (before == after)
-                return;
-            QAccessible::State changed;
-            flag(changed);
-            QAccessibleStateChangeEvent event(iface, changed);
-            Send(&event);
-        };
-        tell(told.checked, now.checked, [](QAccessible::State& c) { c.checked = true; });
-        tell(told.pressed, now.pressed, [](QAccessible::State& c) { c.pressed = true; });
-        tell(told.expanded, now.expanded, [](QAccessible::State& c) { c.expanded = true; });
-        tell(told.hotTracked, now.hotTracked, [](QAccessible::State& c) { c.hotTracked = true; });
-        told = now;
-    }
+    for (const TControl* control : pending)
+        TellStates(control);
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
@@ -175,6 +179,12 @@ void AccessibleChanged(const TControl* control, TAccessibleChange change)
         break;
     }
     case TAccessibleChange::Name: {
+        // A state waiting to be told goes first: a screen reader hears "checked" while the control
+        // is still its focus, before whatever the change sets off elsewhere.
+        if (const auto it = std::find(gPendingStates.begin(), gPendingStates.end(), control); it != gPendingStates.end()) {
+            gPendingStates.erase(it);
+            TellStates(control);
+        }
         QAccessibleEvent event(iface, QAccessible::NameChanged);
         Send(&event);
         break;
