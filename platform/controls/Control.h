@@ -121,7 +121,8 @@ public:
     void SetAccessibleName(const std::string& name) { FAccessibleName = name; }
     // What the control does or holds beyond its name and role, read after them; empty by default.
     virtual std::string AccessibleDescription() const { return FAccessibleDescription; }
-    void SetAccessibleDescription(const std::string& text) { FAccessibleDescription = text; }
+    // A new text is told to assistive technology: a focused control's description is spoken again.
+    void SetAccessibleDescription(const std::string& text);
     virtual TAccessibleState AccessibleState() const;
     // The label on the same parent that stands right beside the control, or null.
     const TControl* LabelledBy() const;

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/AtSpiSignals.h"
 #include "platform/qt/ComboAccessible.h"
 #include "platform/qt/ControlAccessible.h"
 #include "platform/qt/ControlWidget.h"
@@ -24,6 +26,9 @@ namespace {
 QAccessible::UpdateHandler gPreviousHandler = nullptr;
 TAccessibleEventSink gSink;
 QAccessible::Id gLastFocus = 0;
+// The parts of the focus that report it focused too (an option list's text field): told unfocused
+// when the focus leaves, as nothing else tells them.
+std::vector<QAccessible::Id> gFocusedParts;
 void RouteEvent(QAccessibleEvent* event);
 
 void Deliver(QAccessibleEvent* event)
@@ -32,6 +37,8 @@ void Deliver(QAccessibleEvent* event)
         gSink(event);
         return;
     }
+    if (SendAtSpiSignal(event))
+        return;
     if (gPreviousHandler != nullptr) {
         gPreviousHandler(event);
         return;
@@ -40,6 +47,24 @@ void Deliver(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(RouteEvent);
+}
+
+void TellPartsUnfocused(QAccessibleInterface* focus)
+{
+    const std::vector<QAccessible::Id> parts = std::move(gFocusedParts);
+    gFocusedParts.clear();
+    for (const QAccessible::Id part : parts) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(part);
+        if (iface == nullptr || !iface->isValid() || iface->state().focused)
+            continue;
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent event(iface, focused);
+        Deliver(&event);
+    }
+    for (int i = 0; i < focus->childCount(); ++i)
+        if (QAccessibleInterface* child = focus->child(i); child != nullptr && child->state().focused)
+            gFocusedParts.push_back(QAccessible::uniqueId(child));
 }
 
 void RouteEvent(QAccessibleEvent* event)
@@ -58,6 +83,7 @@ void RouteEvent(QAccessibleEvent* event)
     if (id == gLastFocus)
         return;
     gLastFocus = id;
+    TellPartsUnfocused(target);
     if (target == event->accessibleInterface()) {
         Deliver(event);
         return;
@@ -153,6 +179,7 @@ void SetAccessibleEventSink(TAccessibleEventSink sink)
 {
     gSink = std::move(sink);
     gLastFocus = 0;
+    gFocusedParts.clear();
 }
 
 void FlushAccessibleStates()
@@ -186,6 +213,11 @@ void AccessibleChanged(const TControl* control, TAccessibleChange change)
             TellStates(control);
         }
         QAccessibleEvent event(iface, QAccessible::NameChanged);
+        Send(&event);
+        break;
+    }
+    case TAccessibleChange::Description: {
+        QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
         Send(&event);
         break;
     }

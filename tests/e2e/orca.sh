@@ -40,10 +40,17 @@ for _ in $(seq 100); do
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
     sleep 0.1
 done
+# With ORCA_E2E_MONITOR=1 the accessibility bus's traffic is kept too (a11y-bus.txt), to see what
+# the program sent when Orca says something unexpected.
+if [ -n "${ORCA_E2E_MONITOR:-}" ]; then
+    address=$(dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')
+    dbus-monitor --address "$address" "type='signal'" >"$out/a11y-bus.txt" 2>&1 &
+    monitor=$!
+fi
 log=$out/orca-debug.txt
 orca --debug-file="$log" -u "$out/home/orca" >"$out/orca.txt" 2>&1 &
 orca=$!
-trap 'kill ${app:-} 2>/dev/null || true; kill $orca 2>/dev/null || true; kill $bus 2>/dev/null || true; kill $xvfb 2>/dev/null || true; kill ${wm:-} 2>/dev/null || true' EXIT
+trap 'kill ${app:-} 2>/dev/null || true; kill $orca 2>/dev/null || true; kill ${monitor:-} 2>/dev/null || true; kill $bus 2>/dev/null || true; kill $xvfb 2>/dev/null || true; kill ${wm:-} 2>/dev/null || true' EXIT
 
 # Orca is done with a step when it has used no processor time for half a second.
 ticks() { awk '{print $14 + $15}' /proc/$orca/stat 2>/dev/null || echo gone; }
