@@ -4,8 +4,6 @@
 # server), keys are typed with xdotool, and Orca's "SPEECH OUTPUT" lines are placed on the steps by
 # their timestamps. Port Termination (Tab to a circle, Enter, Tab to LDxO, Space, Shift+Tab, Down,
 # Escape) and Baud Multiplier (Enter on the clock circle, Tab to COMx, Space).
-# Checks that today's Orca with the toolkit's bridge cannot yet pass are reported as "known gap" and
-# fail only with ORCA_E2E_STRICT=1.
 # usage: orca.sh <setup-guide binary> <output dir> [window manager: openbox (default), metacity]
 set -euo pipefail
 program=$1
@@ -117,8 +115,7 @@ for _ in $(seq 50); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
 
 python3 "$(dirname "$0")/orca_said.py" "$log" "$steps" >"$out/said.txt"
 said() { awk -v s="== $1" '$0 == s {on = 1; next} /^== / {on = 0} on' "$out/said.txt"; }
-gaps=0
-check() { # step mode(has|lacks|once) text message [gap]
+check() { # step mode(has|lacks|once) text message
     local text count ok=1
     text=$(said "$1")
     count=$(grep -cF -- "$3" <<<"$text" || true)
@@ -128,13 +125,7 @@ check() { # step mode(has|lacks|once) text message [gap]
     once) [ "$count" -eq 1 ] || ok=0 ;;
     esac
     [ $ok = 1 ] && return 0
-    local what="$1: $4; Orca said: $(tr '\n' '|' <<<"$text")"
-    if [ "${5:-}" = gap ] && [ -z "${ORCA_E2E_STRICT:-}" ]; then
-        echo "e2e orca ($E2E_WM): known gap: $what"
-        gaps=$((gaps + 1))
-        return 0
-    fi
-    fail "$what (see $out/said.txt)"
+    fail "$1: $4; Orca said: $(tr '\n' '|' <<<"$text") (see $out/said.txt)"
 }
 
 check "start" has "Instructions for Settings utility dialog" "the help window is not announced"
@@ -147,17 +138,22 @@ check "enter" has "Port Termination editable combo box" "Enter: the list is not 
 check "enter" has "Terminate Neither" "Enter: the list's value is not heard"
 check "tab to LDxO" has "LDxO check box not checked" "Tab: the jumper is not heard"
 check "space on LDxO" has "checked" "Space: the jumper's new state is not heard"
-check "space on LDxO" has "Terminate Tx" "Space: the option the list now shows is not heard" gap
+check "space on LDxO" has "LDxO jumper, closed" "Space: the jumper's new name is not heard"
+check "space on LDxO" has "Port Termination: Terminate Tx" "Space: the option the list now shows is not heard"
+check "space on LDxO" lacks "locus: [text" "Space: Orca's focus went to the list's text field, which no longer has the focus"
 check "back to the list" has "Port Termination editable combo box" "Shift+Tab: the list is not heard"
-check "back to the list" once "Terminate Tx" "Shift+Tab: the value is not said once" gap
+check "back to the list" once "Terminate Tx" "Shift+Tab: the value is not said once"
+check "back to the list" lacks "selected" "Shift+Tab: a selection is heard"
 check "down" has "Terminate Rx" "Down: the new option is not heard"
-check "down" lacks "Text unselected" "Down: \"Text unselected\" is heard" gap
-check "escape" lacks "Text unselected" "Escape: \"Text unselected\" is heard" gap
+check "down" lacks "Text unselected" "Down: \"Text unselected\" is heard"
+check "escape" lacks "Text unselected" "Escape: \"Text unselected\" is heard"
 check "escape" has "Port Termination, A1 push button" "Escape: the circle is not heard again"
 check "enter on the clock" has "Baud Multiplier editable combo box" "Enter: the clock's list is not heard"
 check "enter on the clock" has "X1" "Enter: the clock's value is not heard"
 check "tab to COMx" has "COMx" "Tab: the COMx jumper is not heard"
-check "space on COMx" has "lower pair" "Space: the pair the shunt is now on is not heard" gap
-check "space on COMx" has "X8" "Space: the option the list now shows is not heard" gap
+check "space on COMx" has "COMx jumper, shunt on lower pair" "Space: the pair the shunt is now on is not heard"
+check "space on COMx" has "Baud Multiplier: X8" "Space: the option the list now shows is not heard"
 
-echo "orca e2e ($E2E_WM): passed ($gaps known gaps)"
+# Nothing Orca was given to say anywhere on the path was a reference in place of a text.
+grep -q "bad content sent to speak" "$log" && fail "Orca was sent something it cannot speak: $(grep -m1 "bad content" "$log")"
+echo "orca e2e ($E2E_WM): passed"

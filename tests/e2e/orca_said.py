@@ -1,6 +1,7 @@
 # What Orca said at each step: reads Orca's debug log (lines "HH:MM:SS.ffffff - SPEECH OUTPUT: '...'")
 # and the scenario's step marks ("HH:MM:SS.ffffff name", written just before the step's keys), and
-# prints "== name" followed by each utterance whose time falls between that mark and the next.
+# prints "== name" followed by each utterance whose time falls between that mark and the next, and
+# each move of Orca's locus of focus there as "locus: [role | name]" (where Orca thinks the user is).
 # The log is written late (buffered), so speech is placed by its own timestamps, not by arrival.
 # usage: orca_said.py <orca debug log> <step marks>
 import re
@@ -17,6 +18,9 @@ with open(sys.argv[1], errors="replace") as log:
     text = log.read()
 pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]", re.M | re.S)
 speech = [(seconds(m.group(1)), " ".join(m.group(2).split())) for m in pattern.finditer(text)]
+locus = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - ORCA: Changing locusOfFocus from .*? to (\[.*?\])\. Notify", re.M)
+speech += [(seconds(m.group(1)), "locus: " + m.group(2)) for m in locus.finditer(text)]
+speech.sort(key=lambda said: said[0])
 steps = []
 with open(sys.argv[2]) as marks:
     for line in marks:
