@@ -221,8 +221,12 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
                 state += std::string("pressed=") + (now.pressed ? "1" : "0");
             if (changed.expanded)
                 state += std::string("expanded=") + (now.expanded ? "1" : "0");
+            if (changed.focused)
+                state += std::string("focused=") + (now.focused ? "1" : "0") + " " + (iface->role() == QAccessible::EditableText ? "field" : "");
             if (state.empty())
                 return;
+        } else if (event->type() == QAccessible::DescriptionChanged) {
+            state = "description=" + iface->text(QAccessible::Description).toStdString();
         } else if (event->type() != QAccessible::Focus) {
             return;
         }
@@ -243,16 +247,26 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value),
               "Terminate Neither");
 
+    // The list's own focus event, as the toolkit raises it with a bridge: the list and its text
+    // field report the focus.
+    form->LDBox->NotifyAccessible(TAccessibleChange::Focus);
     heard.clear();
     Type(Qt::Key_Tab);
     EXPECT_EQ(focusNames(), std::vector<std::string>{"LDxO jumper, open"}) << "the jumper alone, not its panel";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].State, "focused=0 field") << "the text field is told it lost the focus, before the jumper's";
 
     heard.clear();
     Type(Qt::Key_Space);
     FlushAccessibleStates();
-    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].Name, "LDxO jumper, closed");
     EXPECT_EQ(heard[0].State, "checked=1") << "the new value, told after the change";
+    // Then the option the handler chose, on both drawings of the setting.
+    EXPECT_EQ(heard[1].Name, "LDxO jumper, closed");
+    EXPECT_EQ(heard[1].State, "description=Port Termination: Terminate Tx");
+    EXPECT_EQ(heard[2].Name, "LDxI jumper, open");
+    EXPECT_EQ(heard[2].State, "description=Port Termination: Terminate Tx");
 
     heard.clear();
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
