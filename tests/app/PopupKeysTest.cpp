@@ -4,8 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +133,8 @@ TEST_F(PopupKeys, TabGoesListJumpersButtonsTextAndBack)
     }
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusName(), "LDBox");
+    // Arriving by the keys leaves the text unselected: a screen reader would hear the value twice.
+    EXPECT_FALSE(static_cast<QComboBox*>(WidgetOf(form->LDBox))->lineEdit()->hasSelectedText());
 
     // The clock popup: one jumper.
     form->BoardImage1->Perform(1186, 0, 0);
@@ -290,6 +296,37 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
             ++released;
     }
     EXPECT_EQ(released, 8) << "each termination circle is told released";
+}
+
+// Focus moves and a jumper's Space stay well under a millisecond with a screen reader listening
+// (every event routed): the median of many rounds, so that a busy machine's pauses do not count.
+TEST_F(PopupKeys, FocusMovesAndSpaceTakeUnderAMillisecond)
+{
+    int events = 0;
+    SetAccessibleEventSink([&](QAccessibleEvent*) { ++events; });
+    OpenByEnterOn(form->TermHighlightA1);
+    ASSERT_EQ(FocusName(), "LDBox");
+    std::vector<double> tab, space, back;
+    const auto timed = [](std::vector<double>& into, auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (int round = 0; round < 41; ++round) {
+        timed(tab, [] { Type(Qt::Key_Tab); });
+        ASSERT_EQ(FocusName(), "LDOutJumper");
+        timed(space, [] { Type(Qt::Key_Space); });
+        timed(back, [] { Type(Qt::Key_Backtab, Qt::ShiftModifier); });
+        ASSERT_EQ(FocusName(), "LDBox");
+    }
+    EXPECT_GT(events, 0) << "the events went out";
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_LT(median(tab), 1.0) << "Tab to the jumper (ms)";
+    EXPECT_LT(median(space), 1.0) << "Space on the jumper (ms)";
+    EXPECT_LT(median(back), 1.0) << "Shift+Tab back to the list (ms)";
 }
 
 } // namespace
