@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libg
           dpkg-dev lintian appstream desktop-file-utils man-db
           fonts-liberation2 qt6-gtk-platformtheme python3
           clang-14 libclang-rt-14-dev ninja-build
-          at-spi2-core python3-pyatspi dbus-x11
+          at-spi2-core python3-pyatspi dbus-x11 orca
           metacity xfwm4 libxcb1-dev poppler-utils)
 
 install_missing() {

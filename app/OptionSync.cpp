@@ -1,19 +1,37 @@
 // Keeps each option list and its jumper drawing in step, in both directions.
 #include "app/MainForm.h"
 
+#include <initializer_list>
+
+namespace {
+
+// Each jumper drawing describes the option its list shows, so that a screen reader tells the
+// choice a click on a jumper has just made; nothing while the list shows none.
+void DescribeChoice(const TComboBox* box, std::initializer_list<TControl*> jumpers)
+{
+    const std::string text = box->Text().empty() ? std::string() : box->AccessibleName() + ": " + box->Text();
+    for (TControl* jumper : jumpers)
+        jumper->SetAccessibleDescription(text);
+}
+
+} // namespace
+
 void TMainForm::ClockBoxChange(TObject*)
 {
     ClockJumper->SetJumperState(ClockBox->ItemIndex() == 0 ? jsLeft : jsRight);
+    DescribeChoice(ClockBox, {ClockJumper});
 }
 
 void TMainForm::ClockJumperClick(TObject*)
 {
     ClockBox->SetItemIndex(ClockJumper->JumperState() == jsRight ? 1 : 0);
+    DescribeChoice(ClockBox, {ClockJumper});
 }
 
 void TMainForm::ClockPanelEnter(TObject*)
 {
     ClockBox->SetItemIndex(0);
+    DescribeChoice(ClockBox, {ClockJumper});
 }
 
 void TMainForm::LDBoxChange(TObject*)
@@ -35,11 +53,13 @@ void TMainForm::LDBoxChange(TObject*)
         LDOutJumper->SetClosed(true);
         LDInJumper->SetClosed(true);
     }
+    DescribeChoice(LDBox, {LDOutJumper, LDInJumper});
 }
 
 void TMainForm::LDOutJumperClick(TObject*)
 {
     LDBox->SetItemIndex((LDOutJumper->Closed() ? 1 : 0) + (LDInJumper->Closed() ? 2 : 0));
+    DescribeChoice(LDBox, {LDOutJumper, LDInJumper});
 }
 
 void TMainForm::LDInJumperClick(TObject*)
@@ -51,4 +71,5 @@ void TMainForm::LDInJumperClick(TObject*)
 void TMainForm::TerminPanelEnter(TObject*)
 {
     LDBox->SetItemIndex(0);
+    DescribeChoice(LDBox, {LDOutJumper, LDInJumper});
 }

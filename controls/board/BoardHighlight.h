@@ -65,6 +65,9 @@ public:
     // pressed and checked while pinned, expanded while its popup shows.
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Button; }
     std::string AccessibleName() const override;
+    // A circle opens its setting's window: said in words, since a button that opens a window is no
+    // tree to expand.
+    std::string AccessibleDescription() const override;
     TAccessibleState AccessibleState() const override;
     // What tells this circle apart from its linked circles: the end of its component name that
     // they do not share ("A1" for TermHighlightA1); empty for a circle without linked ones.

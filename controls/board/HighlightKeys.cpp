@@ -73,6 +73,13 @@ std::string TBoardHighlight::AccessibleName() const
     return name;
 }
 
+std::string TBoardHighlight::AccessibleDescription() const
+{
+    if (!FCreatePopup || FPopupCaption.empty())
+        return TGraphicControl::AccessibleDescription();
+    return "Opens the " + FPopupCaption + " window";
+}
+
 TAccessibleState TBoardHighlight::AccessibleState() const
 {
     TAccessibleState state = TGraphicControl::AccessibleState();

@@ -18,8 +18,8 @@ TAccessibleState TJumperBase::AccessibleState() const
 
 void TJumperBase::StateChanged()
 {
-    NotifyAccessible(TAccessibleChange::Name);
     NotifyAccessible(TAccessibleChange::State);
+    NotifyAccessible(TAccessibleChange::Name);
 }
 
 std::string TThreeJumper::StateText() const

@@ -190,6 +190,8 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->HelpRich->SetScrollBars(ssVertical);
     form->HelpRich->SetColor(static_cast<TColor>(0xDDDDDD));
     form->HelpRich->SetRichText(HelpDocument(cardName));
+    // Read with the window's name when it opens, as a screen reader reads a message box.
+    form->SetAccessibleDescription(form->HelpRich->PlainText());
 
     form->StartButton = new TButton(form);
     form->StartButton->SetName("StartButton");

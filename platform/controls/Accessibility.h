@@ -28,4 +28,4 @@ struct TAccessibleState {
 };
 
 // What changed, so that a screen reader speaks it.
-enum class TAccessibleChange : uint8_t { Focus, State, Name, Destroyed };
+enum class TAccessibleChange : uint8_t { Focus, State, Name, Description, Destroyed };

@@ -85,6 +85,14 @@ std::string TLabel::AccessibleName() const
     return name.empty() ? WithoutAmpersands(Caption()) : name;
 }
 
+void TControl::SetAccessibleDescription(const std::string& text)
+{
+    if (text == FAccessibleDescription)
+        return;
+    FAccessibleDescription = text;
+    NotifyAccessible(TAccessibleChange::Description);
+}
+
 void TControl::NotifyAccessible(TAccessibleChange change) const
 {
     if (IAccessibleBridge* bridge = AccessibleBridge())

@@ -119,6 +119,10 @@ public:
     // A name given to the control, else the caption of the label that names it, else empty.
     virtual std::string AccessibleName() const;
     void SetAccessibleName(const std::string& name) { FAccessibleName = name; }
+    // What the control does or holds beyond its name and role, read after them; empty by default.
+    virtual std::string AccessibleDescription() const { return FAccessibleDescription; }
+    // A new text is told to assistive technology: a focused control's description is spoken again.
+    void SetAccessibleDescription(const std::string& text);
     virtual TAccessibleState AccessibleState() const;
     // The label on the same parent that stands right beside the control, or null.
     const TControl* LabelledBy() const;
@@ -209,6 +213,7 @@ private:
     int FRepaintRequests = 0;
     TAccessibleRole FAccessibleRole = TAccessibleRole::Default;
     std::string FAccessibleName;
+    std::string FAccessibleDescription;
     // Anchor rules: the control's place when anchors were last recorded and the parent's size then.
     TRect FAnchorOrigin;
     int FAnchorParentWidth = 0;

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/AtSpiSignals.h"
 #include "platform/qt/ComboAccessible.h"
 #include "platform/qt/ControlAccessible.h"
 #include "platform/qt/ControlWidget.h"
@@ -24,6 +26,9 @@ namespace {
 QAccessible::UpdateHandler gPreviousHandler = nullptr;
 TAccessibleEventSink gSink;
 QAccessible::Id gLastFocus = 0;
+// The parts of the focus that report it focused too (an option list's text field): told unfocused
+// when the focus leaves, as nothing else tells them.
+std::vector<QAccessible::Id> gFocusedParts;
 void RouteEvent(QAccessibleEvent* event);
 
 void Deliver(QAccessibleEvent* event)
@@ -32,6 +37,8 @@ void Deliver(QAccessibleEvent* event)
         gSink(event);
         return;
     }
+    if (SendAtSpiSignal(event))
+        return;
     if (gPreviousHandler != nullptr) {
         gPreviousHandler(event);
         return;
@@ -40,6 +47,24 @@ void Deliver(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(RouteEvent);
+}
+
+void TellPartsUnfocused(QAccessibleInterface* focus)
+{
+    const std::vector<QAccessible::Id> parts = std::move(gFocusedParts);
+    gFocusedParts.clear();
+    for (const QAccessible::Id part : parts) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(part);
+        if (iface == nullptr || !iface->isValid() || iface->state().focused)
+            continue;
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent event(iface, focused);
+        Deliver(&event);
+    }
+    for (int i = 0; i < focus->childCount(); ++i)
+        if (QAccessibleInterface* child = focus->child(i); child != nullptr && child->state().focused)
+            gFocusedParts.push_back(QAccessible::uniqueId(child));
 }
 
 void RouteEvent(QAccessibleEvent* event)
@@ -58,6 +83,7 @@ void RouteEvent(QAccessibleEvent* event)
     if (id == gLastFocus)
         return;
     gLastFocus = id;
+    TellPartsUnfocused(target);
     if (target == event->accessibleInterface()) {
         Deliver(event);
         return;
@@ -85,30 +111,34 @@ bool Listening()
 // steps), one event per state that changed, with the state as it now is.
 std::vector<const TControl*> gPendingStates;
 
+void TellStates(const TControl* control)
+{
+    QAccessibleInterface* iface = InterfaceOf(control);
+    if (iface == nullptr || !iface->isValid())
+        return;
+    const QAccessible::State now = iface->state();
+    QAccessible::State& told = ReportedState(control);
+    const auto tell = [&](bool before, bool after, auto flag) {
+        if (before == after)
+            return;
+        QAccessible::State changed;
+        flag(changed);
+        QAccessibleStateChangeEvent event(iface, changed);
+        Send(&event);
+    };
+    tell(told.checked, now.checked, [](QAccessible::State& c) { c.checked = true; });
+    tell(told.pressed, now.pressed, [](QAccessible::State& c) { c.pressed = true; });
+    tell(told.expanded, now.expanded, [](QAccessible::State& c) { c.expanded = true; });
+    tell(told.hotTracked, now.hotTracked, [](QAccessible::State& c) { c.hotTracked = true; });
+    told = now;
+}
+
 void FlushStates()
 {
     const std::vector<const TControl*> pending = std::move(gPendingStates);
     gPendingStates.clear();
-    for (const TControl* control : pending) {
-        QAccessibleInterface* iface = InterfaceOf(control);
-        if (iface == nullptr || !iface->isValid())
-            continue;
-        const QAccessible::State now = iface->state();
-        QAccessible::State& told = ReportedState(control);
-        const auto tell = [&](bool before, bool after, auto flag) {
-            if (before == after)
-                return;
-            QAccessible::State changed;
-            flag(changed);
-            QAccessibleStateChangeEvent event(iface, changed);
-            Send(&event);
-        };
-        tell(told.checked, now.checked, [](QAccessible::State& c) { c.checked = true; });
-        tell(told.pressed, now.pressed, [](QAccessible::State& c) { c.pressed = true; });
-        tell(told.expanded, now.expanded, [](QAccessible::State& c) { c.expanded = true; });
-        tell(told.hotTracked, now.hotTracked, [](QAccessible::State& c) { c.hotTracked = true; });
-        told = now;
-    }
+    for (const TControl* control : pending)
+        TellStates(control);
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
@@ -149,6 +179,7 @@ void SetAccessibleEventSink(TAccessibleEventSink sink)
 {
     gSink = std::move(sink);
     gLastFocus = 0;
+    gFocusedParts.clear();
 }
 
 void FlushAccessibleStates()
@@ -175,7 +206,18 @@ void AccessibleChanged(const TControl* control, TAccessibleChange change)
         break;
     }
     case TAccessibleChange::Name: {
+        // A state waiting to be told goes first: a screen reader hears "checked" while the control
+        // is still its focus, before whatever the change sets off elsewhere.
+        if (const auto it = std::find(gPendingStates.begin(), gPendingStates.end(), control); it != gPendingStates.end()) {
+            gPendingStates.erase(it);
+            TellStates(control);
+        }
         QAccessibleEvent event(iface, QAccessible::NameChanged);
+        Send(&event);
+        break;
+    }
+    case TAccessibleChange::Description: {
+        QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
         Send(&event);
         break;
     }

@@ -35,7 +35,6 @@ void AddState(QAccessible::State& q, const TAccessibleState& s)
     q.checked |= s.Checked;
     q.pressed |= s.Pressed;
     q.hasPopup |= s.HasPopup;
-    q.expandable |= s.HasPopup;
     q.expanded |= s.Expanded;
     q.hotTracked |= s.Lit;
 }

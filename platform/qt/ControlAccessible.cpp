@@ -37,6 +37,11 @@ public:
             if (!name.empty())
                 return QString::fromStdString(name);
         }
+        if (t == QAccessible::Description && c != nullptr && !IsClientArea()) {
+            const std::string description = c->AccessibleDescription();
+            if (!description.empty())
+                return QString::fromStdString(description);
+        }
         return QAccessibleWidget::text(t);
     }
     QAccessible::Role role() const override

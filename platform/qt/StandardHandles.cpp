@@ -16,6 +16,7 @@
 #include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/QtFont.h"
+#include "platform/qt/TextFieldFocus.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ public:
         box->setFocusPolicy(Qt::StrongFocus);
         box->setStyle(ComboBoxStyle());
         new TListCloseWatch(box);
+        new TTextFieldFocus(box);
         QObject::connect(box, qOverload<int>(&QComboBox::activated), box,
                          [this](int index) { Guarded([&] { FCombo->UserSelected(index); }); });
         SyncState();

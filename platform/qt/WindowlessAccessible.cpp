@@ -40,9 +40,13 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !isValid())
+        if (!isValid())
             return {};
-        return QString::fromStdString(FControl->AccessibleName());
+        if (t == QAccessible::Name)
+            return QString::fromStdString(FControl->AccessibleName());
+        if (t == QAccessible::Description)
+            return QString::fromStdString(FControl->AccessibleDescription());
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

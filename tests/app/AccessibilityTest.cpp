@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDBusArgument>
+#include <QDBusVariant>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/controls/Keys.h"
+#include "platform/qt/AtSpiSignals.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {
@@ -49,6 +53,10 @@ TEST_F(Accessibility, CirclesAreButtonsInMenuOrderNamedByTitleAndPlace)
         EXPECT_TRUE(c->state().focusable);
         EXPECT_FALSE(c->state().checked);
         EXPECT_FALSE(c->state().expanded);
+        // A button that opens a window, not a tree node: no expandable state, said in words.
+        EXPECT_FALSE(c->state().expandable) << names[i];
+        EXPECT_EQ(c->text(QAccessible::Description).toStdString(),
+                  std::string("Opens the ") + (i == 0 ? "Baud Multiplier" : "Port Termination") + " window");
     }
     // The same interface every time, so that the screen reader keeps its place.
     EXPECT_EQ(board->child(3), board->child(3));
@@ -176,6 +184,9 @@ TEST_F(Accessibility, JumpersSpeakTheirLabelAndStateAndSpaceClicksThem)
     EXPECT_EQ(form->LDBox->ItemIndex(), 1) << "the same handlers as a click: Terminate Tx";
     EXPECT_EQ(out->text(QAccessible::Name), "LDxO jumper, closed");
     EXPECT_TRUE(out->state().checked);
+    // Both drawings of the setting describe the option the list now shows.
+    EXPECT_EQ(out->text(QAccessible::Description), "Port Termination: Terminate Tx");
+    EXPECT_EQ(Child(panel, "LDxI jumper, open")->text(QAccessible::Description), "Port Termination: Terminate Tx");
 
     // Escape in the popup is Done.
     EXPECT_TRUE(popup->DialogKey(true));
@@ -191,11 +202,68 @@ TEST_F(Accessibility, TheClockJumperSaysWhereItsShuntSits)
     QAccessibleInterface* jumper = Child(panel, "COMx jumper, shunt on upper pair");
     ASSERT_NE(jumper, nullptr) << "laid out otRight with jsLeft";
     EXPECT_EQ(jumper->role(), QAccessible::RadioButton);
+    EXPECT_EQ(jumper->text(QAccessible::Description), "Baud Multiplier: X1") << "the list as the panel's entry set it";
     form->ClockJumper->Click();
     EXPECT_EQ(jumper->text(QAccessible::Name), "COMx jumper, shunt on lower pair");
+    EXPECT_EQ(jumper->text(QAccessible::Description), "Baud Multiplier: X8");
     form->ClockJumper->Click();
     EXPECT_EQ(jumper->text(QAccessible::Name), "COMx jumper, no shunt");
     EXPECT_FALSE(jumper->state().checked);
+    EXPECT_EQ(jumper->text(QAccessible::Description), "Baud Multiplier: X1");
+}
+
+// The screen reader's signals for the changes the toolkit's bridge sends wrongly: the new text
+// itself, and the focused state as it now is; other events are left to the bridge.
+TEST_F(Accessibility, NameDescriptionAndFocusLostSignalsCarryWhatChanged)
+{
+    MoveOnto(form->ClockHighlight);
+    ClickOn(form->ClockHighlight);
+    form->ClockJumper->Click();
+    QAccessibleInterface* jumper = Child(Of(form->ClockPanel), "COMx jumper, shunt on lower pair");
+    ASSERT_NE(jumper, nullptr);
+    const QString path = "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(jumper));
+    const struct {
+        QAccessible::Event Type;
+        QString Kind;
+        QString Text;
+    } cases[] = {
+        {QAccessible::NameChanged, "accessible-name", "COMx jumper, shunt on lower pair"},
+        {QAccessible::DescriptionChanged, "accessible-description", "Baud Multiplier: X8"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleEvent event(jumper, c.Type);
+        const QDBusMessage message = AtSpiSignal(&event, ":1.7");
+        ASSERT_EQ(message.type(), QDBusMessage::SignalMessage) << c.Kind.toStdString();
+        EXPECT_EQ(message.path(), path);
+        EXPECT_EQ(message.interface(), "org.a11y.atspi.Event.Object");
+        EXPECT_EQ(message.member(), "PropertyChange");
+        const QVariantList args = message.arguments();
+        ASSERT_EQ(args.size(), 5);
+        EXPECT_EQ(args[0].toString(), c.Kind);
+        EXPECT_EQ(args[3].value<QDBusVariant>().variant().toString(), c.Text) << "the text, not the object";
+        EXPECT_EQ(args[4].userType(), qMetaTypeId<QDBusArgument>()) << "the application's reference";
+    }
+
+    // Focus leaving the list: its text field is told unfocused, with the state it now has.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(
+        static_cast<QComboBox*>(static_cast<TQtHandle*>(form->ClockBox->Handle())->Widget())->lineEdit());
+    ASSERT_NE(field, nullptr);
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent lost(field, focused);
+    const QDBusMessage message = AtSpiSignal(&lost, ":1.7");
+    ASSERT_EQ(message.type(), QDBusMessage::SignalMessage);
+    EXPECT_EQ(message.member(), "StateChanged");
+    EXPECT_EQ(message.arguments().value(0).toString(), "focused");
+    EXPECT_EQ(message.arguments().value(1).toInt(), field->state().focused ? 1 : 0);
+
+    // Left to the bridge: a change of another state, and a focus event.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent toggled(jumper, checked);
+    EXPECT_EQ(AtSpiSignal(&toggled, ":1.7").type(), QDBusMessage::InvalidMessage);
+    QAccessibleEvent focus(jumper, QAccessible::Focus);
+    EXPECT_EQ(AtSpiSignal(&focus, ":1.7").type(), QDBusMessage::InvalidMessage);
 }
 
 TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)

@@ -4,8 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +133,8 @@ TEST_F(PopupKeys, TabGoesListJumpersButtonsTextAndBack)
     }
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusName(), "LDBox");
+    // Arriving by the keys leaves the text unselected: a screen reader would hear the value twice.
+    EXPECT_FALSE(static_cast<QComboBox*>(WidgetOf(form->LDBox))->lineEdit()->hasSelectedText());
 
     // The clock popup: one jumper.
     form->BoardImage1->Perform(1186, 0, 0);
@@ -221,8 +227,12 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
                 state += std::string("pressed=") + (now.pressed ? "1" : "0");
             if (changed.expanded)
                 state += std::string("expanded=") + (now.expanded ? "1" : "0");
+            if (changed.focused)
+                state += std::string("focused=") + (now.focused ? "1" : "0") + " " + (iface->role() == QAccessible::EditableText ? "field" : "");
             if (state.empty())
                 return;
+        } else if (event->type() == QAccessible::DescriptionChanged) {
+            state = "description=" + iface->text(QAccessible::Description).toStdString();
         } else if (event->type() != QAccessible::Focus) {
             return;
         }
@@ -243,16 +253,26 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value),
               "Terminate Neither");
 
+    // The list's own focus event, as the toolkit raises it with a bridge: the list and its text
+    // field report the focus.
+    form->LDBox->NotifyAccessible(TAccessibleChange::Focus);
     heard.clear();
     Type(Qt::Key_Tab);
     EXPECT_EQ(focusNames(), std::vector<std::string>{"LDxO jumper, open"}) << "the jumper alone, not its panel";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].State, "focused=0 field") << "the text field is told it lost the focus, before the jumper's";
 
     heard.clear();
     Type(Qt::Key_Space);
     FlushAccessibleStates();
-    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].Name, "LDxO jumper, closed");
     EXPECT_EQ(heard[0].State, "checked=1") << "the new value, told after the change";
+    // Then the option the handler chose, on both drawings of the setting.
+    EXPECT_EQ(heard[1].Name, "LDxO jumper, closed");
+    EXPECT_EQ(heard[1].State, "description=Port Termination: Terminate Tx");
+    EXPECT_EQ(heard[2].Name, "LDxI jumper, open");
+    EXPECT_EQ(heard[2].State, "description=Port Termination: Terminate Tx");
 
     heard.clear();
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -276,6 +296,37 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
             ++released;
     }
     EXPECT_EQ(released, 8) << "each termination circle is told released";
+}
+
+// Focus moves and a jumper's Space stay well under a millisecond with a screen reader listening
+// (every event routed): the median of many rounds, so that a busy machine's pauses do not count.
+TEST_F(PopupKeys, FocusMovesAndSpaceTakeUnderAMillisecond)
+{
+    int events = 0;
+    SetAccessibleEventSink([&](QAccessibleEvent*) { ++events; });
+    OpenByEnterOn(form->TermHighlightA1);
+    ASSERT_EQ(FocusName(), "LDBox");
+    std::vector<double> tab, space, back;
+    const auto timed = [](std::vector<double>& into, auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (int round = 0; round < 41; ++round) {
+        timed(tab, [] { Type(Qt::Key_Tab); });
+        ASSERT_EQ(FocusName(), "LDOutJumper");
+        timed(space, [] { Type(Qt::Key_Space); });
+        timed(back, [] { Type(Qt::Key_Backtab, Qt::ShiftModifier); });
+        ASSERT_EQ(FocusName(), "LDBox");
+    }
+    EXPECT_GT(events, 0) << "the events went out";
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_LT(median(tab), 1.0) << "Tab to the jumper (ms)";
+    EXPECT_LT(median(space), 1.0) << "Space on the jumper (ms)";
+    EXPECT_LT(median(back), 1.0) << "Shift+Tab back to the list (ms)";
 }
 
 } // namespace

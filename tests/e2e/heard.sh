@@ -84,7 +84,9 @@ expect_focus "combo box|Port Termination|Terminate Neither" "Enter on a terminat
 step Tab
 expect_focus "check box|LDxO jumper, open|" "Tab from the option list" only
 step space
-grep -qxF 'object:state-changed:checked|check box|LDxO jumper, closed|1|' <<<"$heard" \
+# The state is told before the new name, while the jumper is still the focus: the listener may
+# still read the name it had.
+grep -qx 'object:state-changed:checked|check box|LDxO jumper, \(open\|closed\)|1|' <<<"$heard" \
     || fail "Space on LDxO: not heard checked (see $out/steps.txt)"
 expect_value "Port Termination" "Terminate Tx" "Space on LDxO"
 step shift+Tab
