@@ -153,7 +153,12 @@ void TFormWindow::SyncGeometry()
     const TPosition position = FForm->Position();
     const bool systemPlaces = gFeedback && !FSystemPlaced && !Secondary()
                               && (position == poDefault || position == poDefaultPosOnly);
-    if (!(gFeedback && isMaximized())) {
+    // While the model takes the window manager's geometry or frame there is nothing to ask of the
+    // window manager, unless the model changed the client area's size (a popup's smallest size).
+    // A request then would cut into its work: xfwm4 takes any geometry asked while it maximises
+    // (the frame announced first, the new size next, the state last) as an end of the maximise.
+    const bool reportOnly = FFollowingSystem && size() == QSize(w, h);
+    if (!(gFeedback && isMaximized()) && !reportOnly) {
         if (systemPlaces) {
             resize(w, h);
         } else if (gFeedback && FForm->FrameKnown() && FForm->Frame() != TFrameExtents{}) {
@@ -197,12 +202,17 @@ void TFormWindow::ReportFrame()
     const bool framed = frame != TFrameExtents{} || FForm->BorderStyle() == bsNone
                         || (windowHandle() != nullptr && windowHandle()->isExposed());
     FSyncing = true;
+    // The first frame known places a window that the model places by its client area; a later
+    // change of the frame is the window manager's doing (a maximise), and the window is where it
+    // put it.
+    FFollowingSystem = FForm->FrameKnown();
     Guarded([&] {
         if (framed)
             FForm->FrameReported(frame, menuBar);
         else
             FForm->MenuBarMeasured(menuBar);
     });
+    FFollowingSystem = false;
     FSyncing = false;
     LayoutChildren();
 }
@@ -375,7 +385,9 @@ void TFormWindow::TakeWindowGeometry()
     const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int frameW = FForm->Width() - FForm->ClientWidth();
     const int frameH = FForm->Height() - FForm->ClientHeight();
+    FFollowingSystem = true;
     Guarded([&] { FForm->SetBounds(p.x(), p.y(), width() + frameW, height() - menu + frameH); });
+    FFollowingSystem = false;
     ReportFrame();
     LayoutChildren();
 }

@@ -67,4 +67,6 @@ private:
     bool FSystemPlaced = false;
     bool FRestoring = false;
     bool FFramePending = false;
+    // While the model takes the window manager's geometry or frame.
+    bool FFollowingSystem = false;
 };
