@@ -140,6 +140,15 @@ echo "minmax ($wm_name): a title-bar double click was seen maximised for $seen2 
 open_clock "start"
 geometry "$popup"
 place="$X $Y $W $H"
+# Its smallest outer size holds with this window manager's frame: 194 x 122 at least, and no wider
+# than its panel (188 wide in the layout) needs.
+eval "$(xprop -id "$popup" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
+panelw=$(sed -n '/object ClockPanel:/,/Width =/s/ *Width = //p' "$(dirname "$0")/../../app/layout/MainForm.lay.in")
+wanted=$((panelw + fl + fr < 194 ? 194 : panelw + fl + fr))
+import -window root -crop "$((W + fl + fr + 20))x$((H + ft + fb + 20))+$((X - fl - 10))+$((Y - ft - 10))" "$out/clock-popup.png"
+[ "$((W + fl + fr))" -eq "$wanted" ] && [ "$((H + ft + fb))" -ge 122 ] \
+    || fail "the Baud Multiplier popup is $((W + fl + fr)) x $((H + ft + fb)) outer ($W x $H and a frame of $fl $fr $ft $fb), not $wanted wide and at least 122 high"
+echo "minmax ($wm_name): the Baud Multiplier popup is $((W + fl + fr)) x $((H + ft + fb)) outer"
 
 # As a task bar or script asks it: WM_CHANGE_STATE for the popup.
 xdotool windowminimize "$popup"
