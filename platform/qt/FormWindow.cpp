@@ -15,6 +15,7 @@
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
+#include "platform/qt/DeviceFrame.h"
 #include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/FramePropertyWatch.h"
 #include "platform/qt/MinimiseRequestWatch.h"
@@ -196,8 +197,14 @@ void TFormWindow::ReportFrame()
         return;
     const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
     const QRect outer = frameGeometry(), inner = geometry();
-    const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                              outer.bottom() - inner.bottom()};
+    TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom()};
+    // At a device scale Qt rounds the frame's extents and the client area's size each on its own
+    // (a 19-pixel caption and a 2029-pixel client area at 2 make 10 and 1015, an outer height of
+    // 1025 for a 2048-pixel window): the frame is taken from the device figures.
+    if (const qreal scale = devicePixelRatioF(); scale != 1.0 && frame != TFrameExtents{})
+        if (const std::optional<TDeviceFrame> device = ReadDeviceFrame(winId()))
+            frame = FrameAtScale(device->Frame, device->ClientWidth, device->ClientHeight, width(), height(), scale);
     // Until the window manager has framed a framed window, Qt knows no frame at all.
     const bool framed = frame != TFrameExtents{} || FForm->BorderStyle() == bsNone
                         || (windowHandle() != nullptr && windowHandle()->isExposed());
