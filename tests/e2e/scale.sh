@@ -58,6 +58,23 @@ echo "scale ($wm_name): photograph at $bx $by, popup at $X $Y: in place"
 python3 "$(dirname "$0")/scale_check.py" "$out/scale-popup.png" "$X" "$Y" "$W" "$H" \
     "$out/scale-board.png" "$bx" "$by" "$assets/card.jpg" "$assets/card@2x.jpg" \
     || fail "the drawings are not at device resolution"
+
+# Closed and shown again, twice, it comes back to the same place (the place the guide takes from
+# the window manager is the one it gives).
+place="$X $Y"
+for again in 1 2; do
+    xdotool windowactivate --sync "$popup" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    wait_closed '^Port Termination$' "Escape did not close the popup"
+    xdotool mousemove $((bx + 1100)) $((by + 800))
+    sleep 0.3
+    xdotool mousemove $((bx + 2 * (157 + 13))) $((by + 2 * (104 + 16)))
+    popup=$(find_shown 10 --all --pid "$app" --name '^Port Termination$') || fail "the popup did not open again"
+    sleep 0.5
+    geometry "$popup"
+    [ "$X $Y" = "$place" ] || fail "shown again ($again), the popup is at $X $Y, not $place"
+    xdotool click 1
+done
 kill $app
 wait $app 2>/dev/null || true
 echo "scale: passed"
