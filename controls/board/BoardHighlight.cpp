@@ -276,6 +276,7 @@ void TBoardHighlight::PopupClosed(TObject*, TCloseAction&)
         FPopup->FCloseOnLeave = false;
     Unlight();
     ForEachLinked([](TBoardHighlight* other) { other->Unlight(); }, false);
+    RestFromKeys();
 }
 
 void TBoardHighlight::Unlight()

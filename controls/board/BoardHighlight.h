@@ -57,6 +57,8 @@ public:
     void ActivateByKey() override;
     void KeyFocusChanged(bool focused) override;
     bool KeyLit() const { return FKeyLit; }
+    // A popup of the group closed: the circles without the focus rest again.
+    void RestFromKeys();
     // Where the entry of this circle stands in the main menu (group, then entry), for the order in
     // which the keys move between circles; circles without an entry come last.
     int MenuRank() const;
@@ -106,6 +108,7 @@ protected:
 
 private:
     void BuildImages();
+    void SetKeyLit(bool on);
     // Keeps the colour and strengths the images are made with from now on.
     void TakeShading();
     TMenuItem* NewMenuItem(const std::string& caption, const std::string& stem);
@@ -141,6 +144,9 @@ private:
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
     bool FKeyLit = false;
+    // A popup of the group closed while this circle held the focus: the focus coming back lights
+    // only this circle.
+    bool FKeyLightsAlone = false;
 };
 
 template <class F>

@@ -10,20 +10,46 @@ void TBoardHighlight::ActivateByKey()
     Perform(CM_MOUSELEAVE, 0, 0);
 }
 
+void TBoardHighlight::SetKeyLit(bool on)
+{
+    if (FKeyLit == on)
+        return;
+    FKeyLit = on;
+    Invalidate();
+    NotifyAccessible(TAccessibleChange::State);
+}
+
 void TBoardHighlight::KeyFocusChanged(bool focused)
 {
-    auto light = [focused](TBoardHighlight* c) {
-        if (c->FKeyLit == focused)
-            return;
-        c->FKeyLit = focused;
-        c->Invalidate();
-        c->NotifyAccessible(TAccessibleChange::State);
-    };
-    if (BoardParent() != nullptr)
+    // Coming back after a popup of the group closed (the main window active again): as the popup's
+    // close left the group.
+    const bool alone = focused && FKeyLightsAlone;
+    FKeyLightsAlone = false;
+    auto light = [focused](TBoardHighlight* c) { c->SetKeyLit(focused); };
+    if (BoardParent() != nullptr && !alone)
         ForEachLinked(light, true);
     else
         light(this);
     TGraphicControl::KeyFocusChanged(focused);
+}
+
+void TBoardHighlight::RestFromKeys()
+{
+    TWinControl* parent = Parent();
+    if (parent == nullptr || BoardParent() == nullptr)
+        return;
+    auto* focused = dynamic_cast<TBoardHighlight*>(parent->FocusedChild());
+    if (focused == nullptr || !IsLinkedWith(focused))
+        return;
+    // The focused circle keeps its ring and its light; the lit group was the mouse's and the
+    // popup's as much as the keyboard's.
+    focused->FKeyLightsAlone = true;
+    ForEachLinked(
+        [focused](TBoardHighlight* c) {
+            if (c != focused)
+                c->SetKeyLit(false);
+        },
+        true);
 }
 
 TBoardHighlight* TBoardHighlight::GroupOwner()

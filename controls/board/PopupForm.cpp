@@ -55,6 +55,19 @@ void TPopupForm::CMMouseLeave(TMessage& message)
     Close();
 }
 
+void TPopupForm::FrameChanged()
+{
+    // The smallest size was set with the frame described for the border style; the real frame
+    // keeps the client area and so may take the outer size below it.
+    TSizeConstraints& c = Constraints();
+    if (c.MinWidth <= 0 && c.MinHeight <= 0)
+        return;
+    c.MinWidth = std::max(c.MinWidth, kPopupMinOuterWidth);
+    c.MinHeight = std::max(c.MinHeight, kPopupMinOuterHeight);
+    if (Width() < c.MinWidth || Height() < c.MinHeight)
+        SetBounds(Left(), Top(), Width(), Height());
+}
+
 namespace {
 
 TButton* AddButton(TPopupForm* popup, const char* name, const char* caption, int left, int top, TAnchors anchors,
@@ -119,10 +132,11 @@ void TBoardHighlight::OpenPopup()
         panel->SetAnchors(panel->FinalAnchors());
         panel->FPlaced = true;
     } else {
-        popup->SetBounds(popup->Left(), popup->Top(), 194, 141);
+        popup->SetBounds(popup->Left(), popup->Top(), kPopupMinOuterWidth, 141);
     }
     popup->SetCaption(FPopupCaption);
-    popup->SetBounds(popup->Left(), popup->Top(), std::max(194, popup->Width()), std::max(122, popup->Height()));
+    popup->SetBounds(popup->Left(), popup->Top(), std::max(kPopupMinOuterWidth, popup->Width()),
+                     std::max(kPopupMinOuterHeight, popup->Height()));
     popup->Constraints().MinWidth = popup->Width();
     popup->Constraints().MinHeight = popup->Height();
     popup->SetTag(static_cast<intptr_t>(FHighlightType));

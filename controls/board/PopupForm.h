@@ -5,6 +5,10 @@
 class TStatusBar;
 class TBoardHighlight;
 
+// The smallest outer size of a popup, with whatever frame the window manager draws.
+constexpr int kPopupMinOuterWidth = 194;
+constexpr int kPopupMinOuterHeight = 122;
+
 // The small tool window a circle opens: the circle's radio panel, its explanation, Previous, Next,
 // Done and a status strip. Hidden, never destroyed, when it closes.
 class TPopupForm : public TForm {
@@ -19,6 +23,7 @@ public:
     void FocusWindow();
 
 protected:
+    void FrameChanged() override;
     void WMActivate(TMessage& message) override;
     void CMMouseLeave(TMessage& message) override;
 };

@@ -97,6 +97,7 @@ void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
         if (Handle())
             Handle()->SyncBounds();
     }
+    FrameChanged();
 }
 
 void TForm::BoundsChanged()

@@ -137,6 +137,8 @@ protected:
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
     void BoundsChanged() override;
+    // The frame or the menu bar changed, and the outer size and the size constraints with them.
+    virtual void FrameChanged() {}
 
 private:
     void ApplyPlacement();

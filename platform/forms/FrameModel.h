@@ -21,3 +21,11 @@ constexpr int kDescribedMenuBarHeight = 20;
 
 // The classic desktop frame of a border style: equal borders, the caption bar on top.
 TFrameExtents DescribedFrame(TFormBorderStyle style);
+
+// A frame the window manager measures in device pixels, in logical pixels at a device scale where
+// the toolkit gives the client area's logical size (clientWidth x clientHeight, each figure rounded
+// on its own). The left and top extents are the whole logical pixels the frame covers there; the
+// right and bottom ones make up the outer size, the device outer size at the scale rounded. Taking
+// each extent rounded on its own instead can make the outer size a pixel larger than the window is.
+TFrameExtents FrameAtScale(const TFrameExtents& device, int deviceClientWidth, int deviceClientHeight, int clientWidth,
+                           int clientHeight, double scale);

@@ -15,6 +15,7 @@
 #include "platform/forms/FrameModel.h"
 #include "platform/forms/Menus.h"
 #include "platform/qt/ControlWidget.h"
+#include "platform/qt/DeviceFrame.h"
 #include "platform/qt/FrameLeaveWatch.h"
 #include "platform/qt/FramePropertyWatch.h"
 #include "platform/qt/MinimiseRequestWatch.h"
@@ -153,7 +154,12 @@ void TFormWindow::SyncGeometry()
     const TPosition position = FForm->Position();
     const bool systemPlaces = gFeedback && !FSystemPlaced && !Secondary()
                               && (position == poDefault || position == poDefaultPosOnly);
-    if (!(gFeedback && isMaximized())) {
+    // While the model takes the window manager's geometry or frame of the main window there is
+    // nothing to ask of the window manager, unless the model changed the client area's size.
+    // A request then would cut into its work: xfwm4 takes any geometry asked while it maximises
+    // (the frame announced first, the new size next, the state last) as an end of the maximise.
+    const bool reportOnly = FFollowingSystem && size() == QSize(w, h);
+    if (!(gFeedback && isMaximized()) && !reportOnly) {
         if (systemPlaces) {
             resize(w, h);
         } else if (gFeedback && FForm->FrameKnown() && FForm->Frame() != TFrameExtents{}) {
@@ -184,25 +190,43 @@ void TFormWindow::AttachToMainWindow()
         windowHandle()->setTransientParent(mainWindow->windowHandle());
 }
 
+TFrameExtents TFormWindow::MeasuredFrame() const
+{
+    const QRect outer = frameGeometry(), inner = geometry();
+    const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom()};
+    // At a device scale Qt rounds the frame's extents and the client area's size each on its own
+    // (a 19-pixel caption and a 2029-pixel client area at 2 make 10 and 1015, an outer height of
+    // 1025 for a 2048-pixel window): the frame is taken from the device figures.
+    if (const qreal scale = devicePixelRatioF(); scale != 1.0 && frame != TFrameExtents{})
+        if (const std::optional<TDeviceFrame> device = ReadDeviceFrame(winId()))
+            return FrameAtScale(device->Frame, device->ClientWidth, device->ClientHeight, width(), height(), scale);
+    return frame;
+}
+
 void TFormWindow::ReportFrame()
 {
     // While a refused maximise is undone the window manager reports the maximised window's frame.
     if (!gFeedback || !isVisible() || isMinimized() || FRestoring)
         return;
     const int menuBar = std::max(FMenuBar->sizeHint().height(), 1);
-    const QRect outer = frameGeometry(), inner = geometry();
-    const TFrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                              outer.bottom() - inner.bottom()};
+    const TFrameExtents frame = MeasuredFrame();
     // Until the window manager has framed a framed window, Qt knows no frame at all.
     const bool framed = frame != TFrameExtents{} || FForm->BorderStyle() == bsNone
                         || (windowHandle() != nullptr && windowHandle()->isExposed());
     FSyncing = true;
+    // The main window is where the window manager put it once framed: a later change of its frame
+    // is the window manager's doing (a maximise). A secondary window is put back where the model
+    // places it, by its client area, whenever its frame changes (openbox maps one again without a
+    // frame first).
+    FFollowingSystem = FForm->FrameKnown() && !Secondary();
     Guarded([&] {
         if (framed)
             FForm->FrameReported(frame, menuBar);
         else
             FForm->MenuBarMeasured(menuBar);
     });
+    FFollowingSystem = false;
     FSyncing = false;
     LayoutChildren();
 }
@@ -371,11 +395,15 @@ void TFormWindow::TakeWindowGeometry()
         return;
     // Until the window manager has placed it, the model's position is only a default.
     FSystemPlaced = true;
-    const QPoint p = pos();
+    // The outer corner by the frame the model takes (Qt's own frame at 1x).
+    const TFrameExtents frame = MeasuredFrame();
+    const QPoint p = geometry().topLeft() - QPoint(frame.Left, frame.Top);
     const int menu = FForm->HasMenuBar() ? FForm->MenuBarHeight() : 0;
     const int frameW = FForm->Width() - FForm->ClientWidth();
     const int frameH = FForm->Height() - FForm->ClientHeight();
+    FFollowingSystem = !Secondary();
     Guarded([&] { FForm->SetBounds(p.x(), p.y(), width() + frameW, height() - menu + frameH); });
+    FFollowingSystem = false;
     ReportFrame();
     LayoutChildren();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/forms/FrameModel.h"
 #include "platform/qt/MenuBarSync.h"
 
 class QMenuBar;
@@ -25,6 +26,8 @@ public:
     void AttachToMainWindow();
     // Tells the form the real frame and menu bar height once the window manager has framed it.
     void ReportFrame();
+    // The window manager's frame as the model takes it, in logical pixels.
+    TFrameExtents MeasuredFrame() const;
     // A property of the window changed: it may be the frame, read once pending events are handled.
     void FramePropertyChanged();
     // A drop-down list in the window closed: a pointer already outside the window has left it.
@@ -67,4 +70,6 @@ private:
     bool FSystemPlaced = false;
     bool FRestoring = false;
     bool FFramePending = false;
+    // While the model takes the window manager's geometry or frame of the main window.
+    bool FFollowingSystem = false;
 };

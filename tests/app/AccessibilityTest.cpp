@@ -149,6 +149,50 @@ TEST_F(Accessibility, KeysMoveTheFocusRingInMenuOrderAndEnterPins)
     EXPECT_TRUE(Shows(form->ClockHighlight, form->ClockHighlight->RestBitmap()));
 }
 
+// The focus ring on A1 lights its group; a popup of the group opened and closed by the mouse
+// returns the other circles to rest, whether the popup took the activation (the window manager
+// gives it back to the main window after the close) or not.
+TEST_F(Accessibility, APopupClosedByTheMouseRestsTheGroupBesideTheFocusRing)
+{
+    for (const bool popupTakesActivation : {false, true}) {
+        if (popupTakesActivation) {
+            TearDown();
+            SetUp();
+        }
+        form->Activate();
+        form->FocusControl(form->BoardImage1);
+        TBoardImage* board = form->BoardImage1;
+        board->KeyDownAt(VK_RIGHT);
+        board->KeyDownAt(VK_RIGHT);
+        ASSERT_EQ(board->FocusedChild(), form->TermHighlightA1);
+        MoveOnto(form->TermHighlightB1);
+        ASSERT_NE(TerminPopup(), nullptr);
+        ASSERT_TRUE(TerminPopup()->Visible());
+        if (popupTakesActivation)
+            TerminPopup()->Activate();
+        MoveOffCircles();
+        ASSERT_FALSE(TerminPopup()->Visible()) << "leaving closed the popup " << popupTakesActivation;
+        if (popupTakesActivation)
+            form->Activate();
+        Paint();
+        const TBoardHighlight* a1 = form->TermHighlightA1;
+        EXPECT_TRUE(a1->KeyLit()) << popupTakesActivation;
+        for (TBoardHighlight* c : Termination()) {
+            if (c == a1)
+                continue;
+            EXPECT_FALSE(c->Lit() || c->KeyLit()) << c->Name() << " " << popupTakesActivation;
+            EXPECT_TRUE(Shows(c, c->RestBitmap())) << c->Name() << " " << popupTakesActivation;
+        }
+
+        // The focus moving lights the group as before.
+        board->KeyDownAt(VK_RIGHT);
+        board->KeyDownAt(VK_LEFT);
+        ASSERT_EQ(board->FocusedChild(), a1);
+        for (TBoardHighlight* c : Termination())
+            EXPECT_TRUE(c->KeyLit()) << c->Name() << " " << popupTakesActivation;
+    }
+}
+
 TEST_F(Accessibility, JumpersSpeakTheirLabelAndStateAndSpaceClicksThem)
 {
     MoveOnto(form->TermHighlightA1);

@@ -48,6 +48,8 @@ run() {
     keys Escape
     wait_closed '^Baud Multiplier$' "Escape did not close the Baud Multiplier popup"
     wait_active "Setup" "the main window did not get the focus back"
+    sleep 0.3
+    import -window root "$out/keyboard-rest.png"
 
     # Tab to the board (Baud Multiplier circle), arrows to the termination circles, Enter pins.
     keys Tab Right
@@ -71,6 +73,25 @@ run() {
     keys Escape
     wait_closed '^Port Termination$' "Escape did not close the Port Termination popup"
     wait_active "Setup" "the main window did not get the focus back after Port Termination"
+
+    # With the focus ring on A1 the mouse opens the group's popup from B1 and closes it by leaving:
+    # the other circles of the group are at rest again, A1 keeps its ring.
+    geometry "$window"
+    read -r boardx boardy < <(python3 "$(dirname "$0")/board_origin.py" "$out/keyboard-rest.png" "$X" "$Y" "$W" "$H") \
+        || fail "the photograph was not found"
+    circles=(A1:170:120 A2:215:120 B1:258:120 B2:301:120 C1:147:248 C2:188:245 D1:150:292 D2:194:288)
+    lit=$(python3 "$(dirname "$0")/circles_at_rest.py" "$out/keyboard-rest.png" "$out/keyboard-focus.png" "$boardx" "$boardy" "${circles[@]}" | xargs)
+    [ "$lit" = "A1 A2 B1 B2 C1 C2 D1 D2" ] || fail "the focus on A1 lit $lit, not the whole group"
+    xdotool mousemove $((boardx + 258)) $((boardy + 120))
+    find_shown 10 --name '^Port Termination$' >/dev/null || fail "hovering B1 did not open Port Termination"
+    sleep 0.3
+    xdotool mousemove $((boardx + 500)) $((boardy + 400))
+    wait_closed '^Port Termination$' "leaving B1 did not close Port Termination"
+    wait_active "Setup" "the main window is not active after the popup closed"
+    sleep 0.5
+    import -window root "$out/keyboard-hovered.png"
+    lit=$(python3 "$(dirname "$0")/circles_at_rest.py" "$out/keyboard-rest.png" "$out/keyboard-hovered.png" "$boardx" "$boardy" "${circles[@]}" | xargs)
+    [ "$lit" = A1 ] || fail "after the popup closed by the mouse, lit: '$lit', not A1 alone"
 
     # The same for Baud Multiplier: back to the first circle, Enter, Tab to COMx, Space makes X8.
     keys Left Return

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A popup minimised or maximised by the window manager: a minimise closes the popup as its close
-# box does and leaves the main window as it was; a maximise is undone at once. Prints how long a
-# maximise is seen. Run under the window manager E2E_WM names.
+# The main window maximised, restored and maximised again by the window manager. A popup minimised
+# or maximised by the window manager: a minimise closes the popup as its close box does and leaves
+# the main window as it was; a maximise is undone at once. Prints how long a maximise is seen. Run
+# under the window manager E2E_WM names.
 # usage: minmax.sh <setup-guide binary> <output dir>
 set -euo pipefail
 program=$1
@@ -16,6 +17,47 @@ start_guide
 sleep 0.5
 close_window "$help" '^Instructions for Settings utility$'
 sleep 0.3
+
+# The main window maximised, restored and maximised again by title-bar double clicks: each time the
+# window manager's state says so, maximised the framed window fills the work area, and it stays so.
+# (Restored, it may fill it too: its size from the layout is the work area's.)
+read -r areax areay areaw areah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,/ /g')
+maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT \
+    && xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+framed() { # sets X Y W H and the frame extents fl fr ft fb of the main window
+    geometry "$window"
+    eval "$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
+}
+fills() { framed; [ "$((X - fl)) $((Y - ft)) $((W + fl + fr)) $((H + ft + fb))" = "$areax $areay $areaw $areah" ]; }
+main_state() { # what maximised|restored
+    local ok=
+    for _ in $(seq 50); do
+        if [ "$2" = maximised ]; then maximised && fills && ok=1; else ! maximised && ok=1; fi
+        [ -n "$ok" ] && break
+        sleep 0.1
+    done
+    framed
+    [ -n "$ok" ] || fail "$1: the main window is not $2 (framed at $((X - fl)) $((Y - ft)) $((W + fl + fr)) $((H + ft + fb)), work area $areax $areay $areaw $areah, $(xprop -id "$window" _NET_WM_STATE))"
+    # Still so once the window manager and the guide have settled.
+    sleep 0.8
+    if [ "$2" = maximised ]; then maximised && fills; else ! maximised; fi \
+        || fail "$1: the main window did not stay $2 ($(xprop -id "$window" _NET_WM_STATE), at $X $Y $W $H)"
+    echo "minmax ($wm_name): $1: the main window is $2 at $X $Y $W $H"
+}
+title_double_click() {
+    framed
+    xdotool mousemove $((X + W / 2)) $((Y - ft / 2)) click --repeat 2 --delay 80 1
+    sleep 0.1
+    xdotool mousemove $((X + W / 2)) $((Y + H / 2))
+}
+main_state "start" maximised
+title_double_click
+main_state "a title-bar double click" restored
+import -window root "$out/main-restored.png"
+title_double_click
+main_state "a second title-bar double click" maximised
+import -window root "$out/main-maximised-again.png"
+
 import -window root "$out/main.png"
 geometry "$window"
 mainx=$X mainy=$Y mainw=$W
@@ -98,6 +140,15 @@ echo "minmax ($wm_name): a title-bar double click was seen maximised for $seen2 
 open_clock "start"
 geometry "$popup"
 place="$X $Y $W $H"
+# Its smallest outer size holds with this window manager's frame: 194 x 122 at least, and no wider
+# than its panel (188 wide in the layout) needs.
+eval "$(xprop -id "$popup" _NET_FRAME_EXTENTS | sed -E 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+)/fl=\1 fr=\2 ft=\3 fb=\4/')"
+panelw=$(sed -n '/object ClockPanel:/,/Width =/s/ *Width = //p' "$(dirname "$0")/../../app/layout/MainForm.lay.in")
+wanted=$((panelw + fl + fr < 194 ? 194 : panelw + fl + fr))
+import -window root -crop "$((W + fl + fr + 20))x$((H + ft + fb + 20))+$((X - fl - 10))+$((Y - ft - 10))" "$out/clock-popup.png"
+[ "$((W + fl + fr))" -eq "$wanted" ] && [ "$((H + ft + fb))" -ge 122 ] \
+    || fail "the Baud Multiplier popup is $((W + fl + fr)) x $((H + ft + fb)) outer ($W x $H and a frame of $fl $fr $ft $fb), not $wanted wide and at least 122 high"
+echo "minmax ($wm_name): the Baud Multiplier popup is $((W + fl + fr)) x $((H + ft + fb)) outer"
 
 # As a task bar or script asks it: WM_CHANGE_STATE for the popup.
 xdotool windowminimize "$popup"

@@ -33,13 +33,14 @@ for start in 1 2 3; do
     outerw=$((W + fl + fr)) outerh=$((H + ft + fb))
     read -r boardx boardy < <(python3 "$(dirname "$0")/board_origin.py" "$out/start-$start.png" "$X" "$Y" "$W" "$H") \
         || fail "start $start: the photograph was not found"
-    # Centred by the real outer size: across exactly, down below the menu bar (whose height is the
-    # toolkit's).
+    # Centred by the real outer size, down below the menu bar (whose height is the toolkit's, read
+    # from the screenshot).
     [ "$boardx" -eq $((X + (outerw - 600) / 2)) ] \
         || fail "start $start: the photograph is at x $boardx, not centred in the outer width $outerw"
-    menu=$((boardy - Y - (outerh - 451) / 2))
-    [ "$menu" -ge 15 ] && [ "$menu" -le 32 ] \
-        || fail "start $start: the photograph is at y $boardy, not centred in the outer height $outerh"
+    menu=$(python3 "$(dirname "$0")/menu_bar_height.py" "$out/start-$start.png" "$X" "$Y" "$W" "$H") \
+        || fail "start $start: the menu bar was not found"
+    [ "$boardy" -eq $((Y + menu + (outerh - 451) / 2)) ] \
+        || fail "start $start: the photograph is at y $boardy, not $((Y + menu + (outerh - 451) / 2)), centred in the outer height $outerh below the $menu-pixel menu bar"
     [ -z "$first" ] && first="$boardx $boardy $outerw $outerh"
     [ "$boardx $boardy $outerw $outerh" = "$first" ] \
         || fail "start $start: photograph and window at $boardx $boardy $outerw $outerh, first start $first"

@@ -366,6 +366,48 @@ TEST_F(HighlightWindow, SmallPopupIsEnlargedAndCannotShrinkBelowThat)
     EXPECT_EQ(popup->Width(), 300) << "it can be enlarged";
 }
 
+// The smallest size holds with the frame the window manager really draws: a frame thinner than
+// the described one (4, 20, 4, 4) leaves the client area as it was and would take the outer size
+// below it; a thicker one keeps the client area and raises the minimum with it.
+TEST_F(HighlightWindow, SmallestPopupSizeHoldsWithTheRealFrame)
+{
+    struct Case {
+        const char* what;
+        int panelWidth, panelHeight;
+        TFrameExtents frame;
+        int width, height;
+    } const cases[] = {
+        {"openbox's thin tool frame, a narrow panel", 180, 20, {1, 18, 1, 1}, 194, 122},
+        {"no side frame at all", 186, 20, {0, 24, 0, 0}, 194, 122},
+        {"a wide panel keeps its client width", 250, 20, {1, 18, 1, 1}, 252, 122},
+        {"a thicker frame grows the window", 180, 20, {5, 29, 5, 5}, 196, 132},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        TRadioPanel* panel = AddPanel(30, 40, c.panelWidth, c.panelHeight, 10);
+        TBoardHighlight* circle = AddCircle("&Tiny", 0);
+        circle->SetRadioPanel(panel);
+        Prepare();
+        circle->Perform(CM_MOUSEENTER, 0, 0);
+        TPopupForm* popup = circle->Popup();
+        ASSERT_NE(popup, nullptr) << c.what;
+        const int clientW = popup->ClientWidth(), clientH = popup->ClientHeight();
+        popup->FrameReported(c.frame, kDescribedMenuBarHeight);
+        EXPECT_EQ(popup->Width(), c.width) << c.what;
+        EXPECT_EQ(popup->Height(), c.height) << c.what;
+        EXPECT_EQ(popup->ClientWidth(), c.width - c.frame.Width()) << c.what;
+        EXPECT_GE(popup->ClientWidth(), clientW) << c.what << ": the client area never shrinks";
+        EXPECT_GE(popup->ClientHeight(), clientH) << c.what;
+        EXPECT_EQ(popup->Constraints().MinWidth, c.width) << c.what;
+        EXPECT_EQ(popup->Constraints().MinHeight, c.height) << c.what;
+        // The buttons and the status strip follow the client area to its edges.
+        EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("DoneButton"))->Left(), popup->ClientWidth() - 64) << c.what;
+        popup->SetBounds(popup->Left(), popup->Top(), 100, 50);
+        EXPECT_EQ(popup->Width(), c.width) << c.what << ": not shrunk below";
+        TearDown();
+    }
+}
+
 TEST_F(HighlightWindow, AWindowWithTheSameCaptionAndTagStopsThePopup)
 {
     TForm stranger(nullptr);
