@@ -2,7 +2,9 @@
 // decoder takes up to MaxJpegScans of them and refuses more with a clear error.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
 
 #include <string>
