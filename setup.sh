@@ -5,17 +5,22 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
-          dpkg-dev lintian appstream desktop-file-utils man-db
-          fonts-liberation2 qt6-gtk-platformtheme python3
-          clang-14 libclang-rt-14-dev ninja-build
-          at-spi2-core python3-pyatspi dbus-x11 orca
-          metacity xfwm4 libxcb1-dev poppler-utils)
+# What building and running the guide needs: the compiler and build tools, Qt, libjpeg-turbo, the X
+# client library, the fonts the layout's fonts map to and the GTK desktop look.
+RUN_PACKAGES=(build-essential cmake pkg-config ninja-build qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
+              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme)
+# What making and checking the Debian package adds.
+PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db)
+# What the tests add: GoogleTest and Google Benchmark, the clang build with its sanitizers, the
+# scenarios' X server, window managers, input and screenshots, the accessibility bus and Orca, and
+# poppler to read the bench sheet back.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3
+               xvfb xauth openbox metacity xfwm4 xdotool imagemagick x11-utils
+               at-spi2-core python3-pyatspi dbus-x11 orca poppler-utils)
 
-install_missing() {
+install_missing() { # package...
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -42,9 +47,11 @@ configure() { # build-dir [extra cmake args]
 }
 
 # The release build compiles its files in batches of eight (half the time); the clang build
-# compiles each file alone, so a file that misses an include still fails there.
-configure_release() {
-    configure build -DCMAKE_UNITY_BUILD=ON
+# compiles each file alone, so a file that misses an include still fails there. Running the guide
+# and making the package configure it without the tests and benchmarks (whose libraries they do not
+# install); the tests configure it with them. Arguments: the options' values.
+configure_release() { # tests benchmarks
+    configure build -DCMAKE_UNITY_BUILD=ON -DSETUP_GUIDE_TESTS="$1" -DSETUP_GUIDE_BENCH="$2"
 }
 
 build() { # build-dir [target...]
@@ -60,20 +67,21 @@ run)
         echo "setup-guide: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session." >&2
         exit 1
     fi
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}"
     # The program alone: the tests, benchmarks and examples wait for `./setup.sh test`.
-    configure_release
+    configure_release OFF OFF
     build build setup-guide
     exec build/app/setup-guide
     ;;
 test)
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     phase "release build (gcc): the programs the end-to-end scenarios run"
-    configure_release
+    configure_release ON ON
     build build e2e_programs
     # The end-to-end scenarios one at a time, since what they check (leaves, activation, placement)
     # hangs on the window manager keeping up; a scenario that fails is run up to twice more, and
-    # fails the run when it fails every time. They leave most of the processor time unused, so the
+    # fails the run when it fails every time. Each retry is announced with the scenario, the attempt
+    # and its output, and the end counts them: a scenario that needed one is flaky, a fault to find. They leave most of the processor time unused, so the
     # builds run beside them at idle priority (they get a processor only while nothing else wants
     # it): the rest of the release build, then the clang build. Each build's output is shown once
     # it is waited for.
@@ -93,7 +101,7 @@ test)
     set +m
     trap 'kill -- -$release -$clang 2>/dev/null || true' EXIT
     e2e=0
-    ctest --test-dir build/tests/e2e --output-on-failure --repeat until-pass:3 || e2e=$?
+    tests/e2e/run-scenarios.sh build/tests/e2e 3 || e2e=$?
     await() { # pid log what
         local rc=0
         wait "$1" || rc=$?
@@ -121,9 +129,10 @@ test)
     phase "all passed"
     ;;
 package)
-    install_missing
-    configure_release
-    build build package
+    install_missing "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    # The program and what is installed with it: no tests, benchmarks or examples.
+    configure_release OFF OFF
+    packaging/check-package.sh build
     ;;
 *)
     echo "usage: $0 run | test | package" >&2

@@ -15,7 +15,8 @@ echo "Figures taken $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, at commi
 command -v ninja >/dev/null || { echo "figures: ninja is missing" >&2; exit 1; }
 clean=$(mktemp -d)
 trap 'rm -rf "$clean"' EXIT
-cmake -S . -B "$clean" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON >"$clean.configure.log" 2>&1 \
+cmake -S . -B "$clean" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+      -DSETUP_GUIDE_TESTS=OFF -DSETUP_GUIDE_BENCH=OFF >"$clean.configure.log" 2>&1 \
     || { cat "$clean.configure.log" >&2; rm -f "$clean.configure.log"; exit 1; }
 rm -f "$clean.configure.log"
 # Every command the program's target needs, which from a clean folder is every step the build takes
@@ -40,3 +41,5 @@ sed -nE 's/.*Test +#[0-9]+: (e2e[^ ]*) .* ([0-9.]+) sec$/\2\t\1/p' "$log" | awk 
     END {
         if (count) printf "./setup.sh test: %d end-to-end scenario runs, %.0f s together, the longest %s (%.0f s)\n", count, total, name, longest
     }'
+# The scenario runner's count of retries (tests/e2e/run-scenarios.sh).
+sed -nE 's/^== ([0-9]+ scenarios needed a retry.*)$/.\/setup.sh test: \1/p' "$log"

@@ -11,7 +11,8 @@ class TRichEdit : public TCustomMemo {
 public:
     explicit TRichEdit(TComponent* owner);
 
-    // Loads the text as rich text (never throws for bad input).
+    // Loads the text as rich text; malformed text never throws. Text longer than MaxRtfBytes is an
+    // EInvalidOperation naming its length, and the box keeps what it had.
     void SetRichText(const std::string& text);
     const std::string& RichText() const { return FRichText; }
     const TRtfDocument& Document() const { return FDocument; }

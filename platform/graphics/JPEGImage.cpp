@@ -58,6 +58,19 @@ void EmitMessage(j_common_ptr info, int level)
 // need more than 256 MiB; a damaged header otherwise asks for gigabytes.
 constexpr uint64_t kMaxDecodedBytes = 256ull << 20;
 
+// Each scan of a progressive picture is a pass over every block; a stream repeating one scan
+// thousands of times costs seconds per thousand at the pixel cap above. Encoders write about ten;
+// the count is checked as the decoder reads the scans' markers, before their data.
+void CountScans(j_common_ptr info)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number <= MaxJpegScans)
+        return;
+    auto* manager = reinterpret_cast<TErrorManager*>(info->err);
+    std::snprintf(manager->Message, sizeof manager->Message, "the JPEG has more than %d scans", MaxJpegScans);
+    std::longjmp(manager->Jump, 1);
+}
+
 void Check(const uint8_t* data, size_t size)
 {
     if (data == nullptr || size < 4)
@@ -69,12 +82,14 @@ void Check(const uint8_t* data, size_t size)
 struct TDecompressor {
     jpeg_decompress_struct Info{};
     TErrorManager Errors{};
+    jpeg_progress_mgr Progress{};
     TDecompressor()
     {
         Info.err = jpeg_std_error(&Errors.Public);
         Errors.Public.error_exit = ErrorExit;
         Errors.Public.emit_message = EmitMessage;
         Errors.Message[0] = 0;
+        Progress.progress_monitor = CountScans;
     }
     ~TDecompressor() { jpeg_destroy_decompress(&Info); }
 };
@@ -118,6 +133,7 @@ void TJPEGImage::LoadFromBytes(const uint8_t* data, size_t size)
     if (setjmp(d.Errors.Jump))
         throw EInvalidGraphic(std::string("JPEG error: ") + d.Errors.Message);
     jpeg_create_decompress(&d.Info);
+    d.Info.progress = &d.Progress;
     jpeg_mem_src(&d.Info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.Info, TRUE);
     // BGRA bytes are exactly our 0xAARRGGBB pixels on a little-endian machine.

@@ -24,6 +24,10 @@ struct TJpegInfo {
 // Throws EInvalidGraphic when the data is not a readable JPEG.
 TJpegInfo ReadJpegInfo(const uint8_t* data, size_t size);
 
+// More scans than this refuse a picture before its decoding goes on: each scan is a pass over the
+// whole picture.
+inline constexpr int MaxJpegScans = 100;
+
 // A JPEG picture, decoded with libjpeg-turbo when loaded. Broken data is an EInvalidGraphic.
 class TJPEGImage : public TGraphic {
 public:

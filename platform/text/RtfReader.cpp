@@ -591,8 +591,20 @@ std::string TRtfDocument::Text() const
     return text;
 }
 
+std::string RtfSizeError(std::size_t bytes)
+{
+    return "the rich text is " + std::to_string(bytes) + " bytes long, more than the " + std::to_string(MaxRtfBytes)
+           + " a document is read from";
+}
+
 TRtfDocument ReadRtf(std::string_view text)
 {
+    if (text.size() > MaxRtfBytes) {
+        TRtfDocument refused;
+        refused.Paragraphs.emplace_back();
+        refused.Error = RtfSizeError(text.size());
+        return refused;
+    }
     const auto start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos || text.substr(start, 5) != "{\\rtf")
         return ReadPlainText(text);

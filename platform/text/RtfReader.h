@@ -70,4 +70,12 @@ struct TRtfDocument {
     std::string Text() const;
 };
 
+// The most text a document is read from. A byte gives at most one character, and the toolkit's text
+// layout takes about 45 bytes of memory per character: 1 MiB of text is some 50 MB there, while a
+// help text is a few kilobytes.
+inline constexpr std::size_t MaxRtfBytes = 1u << 20;
+
+// The text longer than MaxRtfBytes is not read: the document is one empty paragraph and Error says
+// how long the text is (RtfSizeError).
 TRtfDocument ReadRtf(std::string_view text);
+std::string RtfSizeError(std::size_t bytes);

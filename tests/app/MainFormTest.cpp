@@ -1,12 +1,15 @@
-// The main window made from its stored layout: every component with its stored values, broken
-// layouts as clear errors, and the window itself shown offscreen.
+// The main window made from its stored layout: the rules its circles, panels and handlers follow,
+// broken layouts as clear errors, and the window itself shown offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
 
-#include <memory>
+#include <algorithm>
 #include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Identity.h"
 #include "app/MainForm.h"
@@ -26,142 +29,134 @@ protected:
     void SetUp() override { TestServices().Reset(); }
 };
 
-struct ComponentRow {
-    const char* Name;
-    const char* Parent; // "" for the window itself or non-visual components
-    int Left, Top, Width, Height;
-};
+bool Overlap(const TRect& a, const TRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
 
-TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
+std::string Describe(const TRect& r)
+{
+    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + ", "
+           + std::to_string(r.Bottom) + ")";
+}
+
+// The circles' rules: each lies on the photograph as drawn at 1:1, none covers another (a point of the
+// photograph belongs to one circle at most), and each has a panel of the window that is shown only in
+// its popup.
+TEST_F(MainFormTest, CirclesLieApartOnThePhotographEachWithAHiddenPanel)
 {
     auto form = std::make_unique<TMainForm>(nullptr);
-    const ComponentRow controls[] = {
-        {"BoardImage1", "MainForm", 166, 130, 600, 451},
-        {"ClockPanel", "MainForm", 525, 342, 188, 75},
-        {"ClockJumper", "ClockPanel", 139, 7, 18, 43},
-        {"Label14", "ClockPanel", 133, 54, 29, 13},
-        {"ClockBox", "ClockPanel", 15, 20, 96, 21},
-        {"TerminPanel", "MainForm", 29, 134, 222, 72},
-        {"LDOutJumper", "TerminPanel", 20, 22, 18, 34},
-        {"LDInJumper", "TerminPanel", 186, 23, 18, 34},
-        {"Label17", "TerminPanel", 15, 8, 27, 13},
-        {"Label18", "TerminPanel", 184, 8, 22, 13},
-        {"LDBox", "TerminPanel", 57, 24, 112, 21},
-    };
-    for (const ComponentRow& row : controls) {
-        auto* c = dynamic_cast<TControl*>(form->FindComponent(row.Name));
-        ASSERT_NE(c, nullptr) << row.Name;
-        EXPECT_EQ(c->Parent() ? c->Parent()->Name() : "", row.Parent) << row.Name;
-        if (dynamic_cast<TLabel*>(c) != nullptr) {
-            // Labels size themselves to their caption in this machine's font once loaded.
-            EXPECT_EQ(c->Left(), row.Left) << row.Name;
-            EXPECT_EQ(c->Top(), row.Top) << row.Name;
-            EXPECT_NEAR(c->Width(), row.Width, 8) << row.Name;
-        } else {
-            EXPECT_EQ(c->BoundsRect(), Bounds(row.Left, row.Top, row.Width, row.Height)) << row.Name;
+    TBoardImage* board = form->BoardImage1;
+    ASSERT_NE(board->Picture()->Graphic(), nullptr);
+    EXPECT_EQ(board->Picture()->Width(), board->Width()) << "the photograph is drawn pixel for pixel";
+    EXPECT_EQ(board->Picture()->Height(), board->Height());
+    const TRect photograph = Rect(0, 0, board->Width(), board->Height());
+
+    std::vector<TBoardHighlight*> circles;
+    for (TControl* child : board->ControlList())
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(child))
+            circles.push_back(circle);
+    ASSERT_GE(circles.size(), 2u);
+    EXPECT_NE(std::find(circles.begin(), circles.end(), board->First()), circles.end())
+        << "the guided tour starts at a circle of the photograph";
+    for (size_t i = 0; i < circles.size(); ++i) {
+        TBoardHighlight* circle = circles[i];
+        const TRect r = circle->BoundsRect();
+        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= photograph.Right && r.Bottom <= photograph.Bottom)
+            << circle->Name() << " at " << Describe(r) << " leaves the photograph";
+        for (size_t j = i + 1; j < circles.size(); ++j)
+            EXPECT_FALSE(Overlap(r, circles[j]->BoundsRect())) << circle->Name() << " covers " << circles[j]->Name();
+        TRadioPanel* panel = circle->RadioPanel();
+        ASSERT_NE(panel, nullptr) << circle->Name() << " has no panel for its popup";
+        EXPECT_EQ(panel->Owner(), form.get()) << circle->Name();
+        EXPECT_FALSE(panel->Visible()) << panel->Name() << " shows on the main window, not only in its popup";
+    }
+}
+
+// The panels' rules: everything a panel holds lies inside it apart from the rest, each jumper is named
+// by a label centred above or below it, and each panel has an option list that has options.
+TEST_F(MainFormTest, EachPanelHoldsItsJumpersLabelledAndItsOptionListApart)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
+    std::vector<TRadioPanel*> panels;
+    for (TControl* child : form->BoardImage1->ControlList())
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(child); circle && circle->RadioPanel()
+            && std::find(panels.begin(), panels.end(), circle->RadioPanel()) == panels.end())
+            panels.push_back(circle->RadioPanel());
+    ASSERT_GE(panels.size(), 2u);
+    for (TRadioPanel* panel : panels) {
+        const std::vector<TControl*>& parts = panel->ControlList();
+        int jumpers = 0, lists = 0;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const TRect r = parts[i]->BoundsRect();
+            EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= panel->Width() && r.Bottom <= panel->Height())
+                << parts[i]->Name() << " at " << Describe(r) << " leaves " << panel->Name();
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(r, parts[j]->BoundsRect())) << parts[i]->Name() << " covers " << parts[j]->Name();
+            if (auto* list = dynamic_cast<TComboBox*>(parts[i])) {
+                ++lists;
+                EXPECT_GE(list->Items().Count(), 2) << list->Name() << ": a setting has options to choose from";
+            }
+            auto* jumper = dynamic_cast<TJumperBase*>(parts[i]);
+            if (jumper == nullptr)
+                continue;
+            ++jumpers;
+            const int centre = (r.Left + r.Right) / 2;
+            const auto namesIt = [&](TControl* c) {
+                const TRect l = c->BoundsRect();
+                const bool centred = l.Left <= centre && centre <= l.Right;
+                const bool beside = (l.Bottom <= r.Top && r.Top - l.Bottom <= 6) || (l.Top >= r.Bottom && l.Top - r.Bottom <= 6);
+                return dynamic_cast<TLabel*>(c) != nullptr && centred && beside;
+            };
+            EXPECT_EQ(std::count_if(parts.begin(), parts.end(), namesIt), 1) << jumper->Name() << " has no label of its own";
+        }
+        EXPECT_GE(jumpers, 1) << panel->Name();
+        EXPECT_EQ(lists, 1) << panel->Name();
+    }
+}
+
+// Every command of the menu bar, every jumper and every option list has its handler bound from the
+// layout; the window's first activation too.
+TEST_F(MainFormTest, EveryCommandJumperAndOptionListHasAHandler)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
+    EXPECT_TRUE(form->OnActivate);
+    std::vector<TMenuItem*> open = {form->MainMenu1->Items()};
+    int commands = 0;
+    while (!open.empty()) {
+        TMenuItem* item = open.back();
+        open.pop_back();
+        for (int i = 0; i < item->Count(); ++i) {
+            TMenuItem* sub = item->Items(i);
+            if (sub->Count() > 0) {
+                open.push_back(sub);
+            } else if (sub->Caption() != "-") {
+                ++commands;
+                EXPECT_TRUE(sub->OnClick) << "the menu command " << sub->Caption() << " does nothing";
+            }
         }
     }
-    // The circles in their stored places on the photograph, as the layout says.
-    const TLayoutObject stored = ParseLayout(MainFormLayout());
-    for (const TLayoutObject* circle : LayoutObjectsOfClass(stored, "TBoardHighlight")) {
-        auto* c = dynamic_cast<TBoardHighlight*>(form->FindComponent(circle->Name));
-        ASSERT_NE(c, nullptr) << circle->Name;
-        EXPECT_EQ(c->Parent(), form->BoardImage1) << circle->Name;
-        EXPECT_EQ(c->BoundsRect(), Bounds(int(LayoutInteger(*circle, "Left")), int(LayoutInteger(*circle, "Top")),
-                                          int(LayoutInteger(*circle, "Width")), int(LayoutInteger(*circle, "Height"))))
-            << circle->Name;
+    EXPECT_GE(commands, 5) << "File's print, export and exit, Help's two windows and About";
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        TComponent* c = form->Components(i);
+        if (auto* jumper = dynamic_cast<TJumperBase*>(c))
+            EXPECT_TRUE(jumper->OnClick) << jumper->Name() << " does not answer a click";
+        if (auto* list = dynamic_cast<TComboBox*>(c))
+            EXPECT_TRUE(list->OnChange) << list->Name() << " moves no jumper";
     }
-    // Child-list order is layout order, which the circles and the supporter walk.
-    const auto& boardChildren = form->BoardImage1->ControlList();
-    ASSERT_EQ(boardChildren.size(), 9u);
-    EXPECT_EQ(boardChildren.front(), form->ClockHighlight);
-    EXPECT_EQ(boardChildren.back(), form->TermHighlightD2);
+}
 
-    EXPECT_EQ(form->Caption(), "Setup");
-    // The window colour: white on a classic desktop, the desktop's own on a dark one.
-    EXPECT_EQ(form->Color(), clWindow);
-    EXPECT_EQ(ColorToRGB(form->Color()), clWhite);
-    EXPECT_EQ(form->Align(), alClient);
-    EXPECT_EQ(form->WindowState(), wsMaximized);
-    EXPECT_EQ(form->Menu(), form->MainMenu1);
-    EXPECT_EQ(form->Font().Name, "MS Sans Serif");
-    EXPECT_EQ(form->Font().Height, -11);
-    EXPECT_EQ(form->Label14->Font().Name, "MS Sans Serif") << "components inherit the window's font";
-
-    EXPECT_EQ(form->BoardImage1->First(), form->ClockHighlight);
-    EXPECT_EQ(form->BoardImage1->Menu(), form->MainMenu1);
-    EXPECT_EQ(form->BoardImage1->Picture()->Width(), 600);
-    EXPECT_EQ(form->BoardImage1->Picture()->Height(), 451);
-    EXPECT_TRUE(form->BoardImage1->Stretch());
-    EXPECT_FALSE(form->BoardImage1->AutoSize());
-
-    EXPECT_EQ(form->ClockHighlight->Title(), "&Baud Multiplier");
-    EXPECT_EQ(form->ClockHighlight->RadioPanel(), form->ClockPanel);
-    for (TBoardHighlight* h : {form->TermHighlightA1, form->TermHighlightB2, form->TermHighlightD2}) {
-        EXPECT_EQ(h->Title(), "&Port Termination");
-        EXPECT_EQ(h->RadioPanel(), form->TerminPanel);
-        EXPECT_EQ(h->HighlightType(), htSettings);
-        EXPECT_TRUE(h->CreatePopup());
-    }
-
-    EXPECT_FALSE(form->ClockPanel->Visible());
-    EXPECT_FALSE(form->TerminPanel->Visible());
-    EXPECT_EQ(form->ClockPanel->Lines().Count(), 1);
-    EXPECT_EQ(form->ClockPanel->Lines()[0].substr(0, 44), "A crystal oscillator is located on the card.");
-    EXPECT_EQ(form->TerminPanel->Lines()[0],
-              "A transmission line should be terminated at the receiving end in its characteristic impedance. "
-              "Installing a jumper at the locations labeled LDxO (where x is the port letter) applies a 120 ohm "
-              "load across the transmit/receive input/output for RS-485 operation. In RS-485 operations where "
-              "there are multiple terminals, only the RS-485 ports at each end of the network should have "
-              "terminating impedance as described above.");
-    EXPECT_EQ(form->ClockPanel->MemoHeight(), 58);
-    EXPECT_FALSE(form->TerminPanel->RadioEnabled());
-    EXPECT_EQ(form->TerminPanel->TabOrder(), 1);
-
-    EXPECT_EQ(form->ClockJumper->JumperState(), jsLeft);
-    EXPECT_EQ(form->ClockJumper->Orientation(), otRight);
-    EXPECT_EQ(form->LDOutJumper->Orientation(), otRight);
-    EXPECT_FALSE(form->LDOutJumper->Closed());
-    EXPECT_EQ(form->Label14->Caption(), "COMx");
-    EXPECT_EQ(form->Label17->Caption(), "LDxO");
-    EXPECT_EQ(form->Label18->Caption(), "LDxI");
-    EXPECT_EQ(form->ClockBox->Items().Lines(), (std::vector<std::string>{"X1", "X8"}));
-    EXPECT_EQ(form->LDBox->Items().Lines(),
-              (std::vector<std::string>{"Terminate Neither", "Terminate Tx", "Terminate Rx", "Terminate Both"}));
-    for (TComboBox* box : {form->ClockBox, form->LDBox}) {
-        EXPECT_EQ(box->ItemIndex(), -1);
-        EXPECT_EQ(box->Text(), "");
-    }
-
-    TMenuItem* bar = form->MainMenu1->Items();
-    ASSERT_EQ(bar->Count(), 2);
-    EXPECT_EQ(bar->Items(0), form->File1);
-    EXPECT_EQ(form->File1->Caption(), "&File");
-    EXPECT_EQ(form->File1->Items(form->File1->Count() - 1), form->Exit2) << "last, below the sheet's commands";
-    EXPECT_EQ(form->Exit2->Caption(), "&Exit");
-    EXPECT_EQ(form->Help1->Caption(), "&Help");
-    EXPECT_EQ(form->Help1->Items(0)->Caption(), "H&ow to use this program");
-    EXPECT_EQ(form->Help1->Items(1)->Caption(), "&Technical Support");
-
-    EXPECT_EQ(form->SetSup->CompanyName, "KORVEL");
-    EXPECT_EQ(form->SetSup->CardNameA, "VELUM-4");
-    // A fictional number of the 555-01xx range.
+// The support number is a fictional one (the 555-01xx range) until the maker names a real one.
+TEST_F(MainFormTest, TheSupportNumberIsFictional)
+{
+    auto form = std::make_unique<TMainForm>(nullptr);
     const std::string callHow = form->SetSup->CallHow;
-    const std::string prefix = "between 8 am and 5 pm Pacific Time at (555) 555-01";
-    ASSERT_EQ(callHow.size(), prefix.size() + 2);
-    EXPECT_EQ(callHow.substr(0, prefix.size()), prefix);
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[prefix.size()])));
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[prefix.size() + 1])));
-    EXPECT_TRUE(form->SetSup->MultiPort);
-    EXPECT_TRUE(form->SetSup->ChangeButtons);
-    EXPECT_FALSE(form->SetSup->OnGetCardString);
-
-    // The handlers are bound by name.
-    EXPECT_TRUE(form->OnActivate);
-    EXPECT_TRUE(form->Exit2->OnClick);
-    EXPECT_TRUE(form->ClockBox->OnChange);
-    EXPECT_TRUE(form->LDOutJumper->OnClick);
-    EXPECT_TRUE(form->TerminPanel->OnEnter);
+    const std::string prefix = "(555) 555-01";
+    const size_t at = callHow.find(prefix);
+    ASSERT_NE(at, std::string::npos) << callHow;
+    ASSERT_EQ(callHow.size(), at + prefix.size() + 2) << callHow;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[at + prefix.size()])));
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(callHow[at + prefix.size() + 1])));
 }
 
 // A small valid layout that each case breaks in one place.

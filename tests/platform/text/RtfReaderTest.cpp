@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -348,5 +349,34 @@ TEST(RtfReader, RandomGarbageNeverBreaksTheReader)
         for (const auto& p : doc.Paragraphs)
             for (const auto& r : p.Runs)
                 ASSERT_FALSE(r.Text.empty()) << input;
+    }
+}
+
+// The toolkit lays a document out at some fifty times its text's size: longer text is not read.
+TEST(RtfReaderLimits, TextBeyondTheSizeLimitIsNotRead)
+{
+    const std::string rtfHead = "{\\rtf1 ";
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        bool Read;
+    };
+    const TCase cases[] = {
+        {"rich text at the limit", rtfHead + std::string(MaxRtfBytes - rtfHead.size() - 1, 'a') + "}", true},
+        {"plain text at the limit", std::string(MaxRtfBytes, 'a'), true},
+        {"rich text a byte over", rtfHead + std::string(MaxRtfBytes - rtfHead.size(), 'a') + "}", false},
+        {"plain text a byte over", std::string(MaxRtfBytes + 1, 'a'), false},
+    };
+    for (const TCase& c : cases) {
+        const TRtfDocument doc = ReadRtf(c.Text);
+        if (c.Read) {
+            EXPECT_TRUE(doc.Ok()) << c.Name << ": " << doc.Error;
+            EXPECT_EQ(doc.Text().size(), static_cast<std::size_t>(std::count(c.Text.begin(), c.Text.end(), 'a'))) << c.Name;
+        } else {
+            EXPECT_EQ(doc.Error, RtfSizeError(c.Text.size())) << c.Name;
+            EXPECT_NE(doc.Error.find(std::to_string(c.Text.size()) + " bytes"), std::string::npos) << doc.Error;
+            ASSERT_EQ(doc.Paragraphs.size(), 1u) << c.Name;
+            EXPECT_EQ(doc.Text(), "") << c.Name;
+        }
     }
 }
