@@ -36,6 +36,11 @@ std::string MainFormLayout()
     return ReadResource(":/layout/MainForm.lay");
 }
 
+std::unique_ptr<TForm> NewMainFormCopy()
+{
+    return std::make_unique<TMainForm>(nullptr, MainFormLayout());
+}
+
 TMainForm::TMainForm(TComponent* owner) : TForm(owner)
 {
     Load(MainFormLayout());

@@ -88,3 +88,5 @@ private:
 void RegisterAppClasses();
 // The main window's stored layout, as compiled into the program.
 std::string MainFormLayout();
+// A main window made from that layout, for code that reads it without showing it (the sheet).
+std::unique_ptr<TForm> NewMainFormCopy();

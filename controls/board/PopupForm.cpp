@@ -116,8 +116,7 @@ void TBoardHighlight::OpenPopup()
         popup->SetClientWidth(panel->Width());
         popup->SetClientHeight(WithinExtent(int64_t{panel->Height()} + memoHeight + 51));
         panel->SetParent(popup);
-        panel->SetAnchors(panel->FinalAnchors());
-        panel->FPlaced = true;
+        panel->Place();
     } else {
         popup->SetBounds(popup->Left(), popup->Top(), 194, 141);
     }

@@ -113,7 +113,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
         count = DriverCardCount();
         listed = std::clamp<int32_t>(count, 0, kMaxListedCards);
         for (int32_t card = 0; card < listed; ++card) {
-            std::string text = OnGetCardString(this, card);
+            std::string text = Raise(OnGetCardString, this, card);
             if (!text.empty())
                 lines.push_back(ListedText(std::move(text)));
         }
