@@ -201,4 +201,20 @@ TEST_P(SelectJumper, ClosesTheChosenAloneAndRaisesOnChange)
 INSTANTIATE_TEST_SUITE_P(Cases, SelectJumper, testing::ValuesIn(kSelectCases),
                          [](const testing::TestParamInfo<TSelectCase>& info) { return std::string(info.param.Name); });
 
+// The change event calls a copy: a handler that clears itself and then reads its captures reads
+// them intact, and the jumper's own click still follows.
+TEST(RadioPanel, OnRadioChangeHandlerMayClearItself)
+{
+    TRadioFixture f;
+    f.B->SetClosed(true);
+    f.Panel.OnRadioChange = [&f, word = std::string(40, 'r')](TObject* sender) {
+        f.Panel.OnRadioChange = nullptr;
+        f.Log.push_back(word + TRadioFixture::Name(sender));
+    };
+    f.ClickAt(f.A);
+    f.ClickAt(f.C);
+    EXPECT_EQ(f.States(), "--C");
+    EXPECT_EQ(f.Log, (std::vector<std::string>{std::string(40, 'r') + "A", "click A", "click C"}));
+}
+
 } // namespace
