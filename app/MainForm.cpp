@@ -117,14 +117,12 @@ void TMainForm::Exit2Click(TObject*)
 
 void TMainForm::Howtousethisprogram1Click(TObject*)
 {
-    if (SetSup->HelpForm != nullptr)
-        SetSup->HelpForm->ShowForm();
+    SetSup->ShowHelpWindow();
 }
 
 void TMainForm::TechnicalSupport1Click(TObject*)
 {
-    if (SetSup->TechForm != nullptr)
-        SetSup->TechForm->ShowForm();
+    SetSup->ShowTechWindow();
 }
 
 void TMainForm::FormActivate(TObject*)

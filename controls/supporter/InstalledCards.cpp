@@ -68,8 +68,8 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
         file->Insert(0, item);
     }
 
-    PCIForm = new TPCIForm(mainForm);
-    TPCIForm* form = PCIForm;
+    FPCIForm = new TPCIForm(mainForm);
+    TPCIForm* form = FPCIForm;
     form->SetName("PCIForm");
     form->SetCaption(cardName + " Cards installed");
     form->SetFormStyle(fsStayOnTop);
@@ -136,6 +136,6 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
 
 void TSetupSupporter::DisplayPCIClick(TObject*)
 {
-    if (PCIForm != nullptr)
-        PCIForm->ShowForm();
+    if (FPCIForm != nullptr)
+        FPCIForm->ShowForm();
 }

@@ -232,7 +232,7 @@ TEST_F(Calibration, PendingHelpWindowComesFirst)
     Sup->SetupWindows();
     Sup->SetCalibrating(true);
     Services().Timers.Advance(100);
-    EXPECT_TRUE(Sup->HelpForm->Visible());
+    EXPECT_TRUE(Sup->HelpForm()->Visible());
     EXPECT_EQ(Begins, 0);
     EXPECT_TRUE(TimerRunning()) << "the run keeps the timer going";
     Services().Timers.Advance(100);
