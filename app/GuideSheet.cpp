@@ -7,7 +7,6 @@
 #include "app/CommandLine.h"
 #include "app/GuideIdentity.h"
 #include "app/Identity.h"
-#include "app/MainForm.h"
 #include "controls/sheet/BenchSheet.h"
 #include "controls/sheet/SheetPages.h"
 #include "platform/forms/ApplicationIdentity.h"
@@ -27,13 +26,13 @@ std::string Today()
 
 } // namespace
 
-TSheetPaint GuideSheetPaint(const TForm* onScreen)
+TSheetPaint GuideSheetPaint(TFormFactory makeCopy, const TForm* onScreen)
 {
     const TSheetFooter footer{ProgramIdentity::DisplayName, ProgramIdentity::Version, Today()};
-    return [onScreen, footer](IPageCanvas& canvas) {
+    return [makeCopy = std::move(makeCopy), onScreen, footer](IPageCanvas& canvas) {
         // Made afresh for each painting and never shown: its handlers run here, not on the guide.
-        TMainForm copy(nullptr, MainFormLayout());
-        const TBenchSheet sheet = ReadBenchSheet(copy, onScreen, JumperScale(canvas.Resolution()));
+        const std::unique_ptr<TForm> copy = makeCopy();
+        const TBenchSheet sheet = ReadBenchSheet(*copy, onScreen, JumperScale(canvas.Resolution()));
         PaintBenchSheet(canvas, sheet, footer);
     };
 }
@@ -53,7 +52,8 @@ std::string SheetFileName(const std::string& cardName)
     return name;
 }
 
-int WriteSheetFile(const std::string& path, char* program, std::FILE* err)
+int WriteSheetPdf(const std::string& path, char* program, std::FILE* err, const TFormFactory& makeCopy,
+                  const std::function<std::string()>& cardName)
 {
     int argc = 1;
     char* argv[] = {program, nullptr};
@@ -65,9 +65,9 @@ int WriteSheetFile(const std::string& path, char* program, std::FILE* err)
     SetApplicationIdentity(GuideIdentity());
     bool written = false;
     try {
-        const std::string card = TMainForm(nullptr, MainFormLayout()).SetSup->CardName();
-        written = SheetPrinter().WritePdf(path, SheetTitle(card), SheetPrinter().LocalePaper(), GuideSheetPaint(nullptr),
-                                          error);
+        const std::string card = cardName();
+        written = SheetPrinter().WritePdf(path, SheetTitle(card), SheetPrinter().LocalePaper(),
+                                          GuideSheetPaint(makeCopy, nullptr), error);
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -9,19 +9,22 @@
 
 namespace {
 
+// Each handler by the name the layout gives it, written once.
+#define HANDLER(Name) TNotifyHandler<TMainForm>{#Name, &TMainForm::Name}
 const TNotifyHandler<TMainForm> kHandlers[] = {
-    {"Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click},
-    {"Exit2Click", &TMainForm::Exit2Click},
-    {"TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click},
-    {"ClockBoxChange", &TMainForm::ClockBoxChange},
-    {"ClockJumperClick", &TMainForm::ClockJumperClick},
-    {"ClockPanelEnter", &TMainForm::ClockPanelEnter},
-    {"LDBoxChange", &TMainForm::LDBoxChange},
-    {"LDOutJumperClick", &TMainForm::LDOutJumperClick},
-    {"LDInJumperClick", &TMainForm::LDInJumperClick},
-    {"TerminPanelEnter", &TMainForm::TerminPanelEnter},
-    {"FormActivate", &TMainForm::FormActivate},
+    HANDLER(Howtousethisprogram1Click),
+    HANDLER(Exit2Click),
+    HANDLER(TechnicalSupport1Click),
+    HANDLER(ClockBoxChange),
+    HANDLER(ClockJumperClick),
+    HANDLER(ClockPanelEnter),
+    HANDLER(LDBoxChange),
+    HANDLER(LDOutJumperClick),
+    HANDLER(LDInJumperClick),
+    HANDLER(TerminPanelEnter),
+    HANDLER(FormActivate),
 };
+#undef HANDLER
 
 } // namespace
 
@@ -34,6 +37,11 @@ void RegisterAppClasses()
 std::string MainFormLayout()
 {
     return ReadResource(":/layout/MainForm.lay");
+}
+
+std::unique_ptr<TForm> NewMainFormCopy()
+{
+    return std::make_unique<TMainForm>(nullptr, MainFormLayout());
 }
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner)
@@ -67,33 +75,9 @@ void TMainForm::Load(TPreparedLayout& prepared)
 
 void TMainForm::BindFields()
 {
-    Bind(this, MainMenu1, "MainMenu1");
-    Bind(this, File1, "File1");
-    Bind(this, Help1, "Help1");
-    Bind(this, Howtousethisprogram1, "Howtousethisprogram1");
-    Bind(this, Exit2, "Exit2");
-    Bind(this, TechnicalSupport1, "TechnicalSupport1");
-    Bind(this, BoardImage1, "BoardImage1");
-    Bind(this, ClockPanel, "ClockPanel");
-    Bind(this, ClockJumper, "ClockJumper");
-    Bind(this, Label14, "Label14");
-    Bind(this, ClockBox, "ClockBox");
-    Bind(this, TerminPanel, "TerminPanel");
-    Bind(this, LDOutJumper, "LDOutJumper");
-    Bind(this, LDInJumper, "LDInJumper");
-    Bind(this, Label17, "Label17");
-    Bind(this, Label18, "Label18");
-    Bind(this, LDBox, "LDBox");
-    Bind(this, ClockHighlight, "ClockHighlight");
-    Bind(this, TermHighlightA1, "TermHighlightA1");
-    Bind(this, TermHighlightA2, "TermHighlightA2");
-    Bind(this, TermHighlightB1, "TermHighlightB1");
-    Bind(this, TermHighlightB2, "TermHighlightB2");
-    Bind(this, TermHighlightC1, "TermHighlightC1");
-    Bind(this, TermHighlightC2, "TermHighlightC2");
-    Bind(this, TermHighlightD1, "TermHighlightD1");
-    Bind(this, TermHighlightD2, "TermHighlightD2");
-    Bind(this, SetSup, "SetSup");
+#define MAIN_FORM_BIND(Type, Name) Bind(this, Name, #Name);
+    MAIN_FORM_COMPONENTS(MAIN_FORM_BIND)
+#undef MAIN_FORM_BIND
     // The stored layout holds the photograph at 1x; the 2x one is decoded only where it is shown.
     BoardImage1->Picture()->SetDoubleResolution(DoublePhotograph);
     AddDesktopKeys();
@@ -112,14 +96,12 @@ void TMainForm::Exit2Click(TObject*)
 
 void TMainForm::Howtousethisprogram1Click(TObject*)
 {
-    if (SetSup->HelpForm != nullptr)
-        SetSup->HelpForm->ShowForm();
+    SetSup->ShowHelpWindow();
 }
 
 void TMainForm::TechnicalSupport1Click(TObject*)
 {
-    if (SetSup->TechForm != nullptr)
-        SetSup->TechForm->ShowForm();
+    SetSup->ShowTechWindow();
 }
 
 void TMainForm::FormActivate(TObject*)

@@ -10,6 +10,37 @@
 
 struct TPreparedLayout;
 
+// The components of the stored layout the code reaches, each once: a field named as the component
+// is in the layout, bound by that name when the layout is loaded.
+#define MAIN_FORM_COMPONENTS(X) \
+    X(TMainMenu, MainMenu1) \
+    X(TMenuItem, File1) \
+    X(TMenuItem, Help1) \
+    X(TMenuItem, Howtousethisprogram1) \
+    X(TMenuItem, Exit2) \
+    X(TMenuItem, TechnicalSupport1) \
+    X(TBoardImage, BoardImage1) \
+    X(TRadioPanel, ClockPanel) \
+    X(TThreeJumper, ClockJumper) \
+    X(TLabel, Label14) \
+    X(TComboBox, ClockBox) \
+    X(TRadioPanel, TerminPanel) \
+    X(TTwoJumper, LDOutJumper) \
+    X(TTwoJumper, LDInJumper) \
+    X(TLabel, Label17) \
+    X(TLabel, Label18) \
+    X(TComboBox, LDBox) \
+    X(TBoardHighlight, ClockHighlight) \
+    X(TBoardHighlight, TermHighlightA1) \
+    X(TBoardHighlight, TermHighlightA2) \
+    X(TBoardHighlight, TermHighlightB1) \
+    X(TBoardHighlight, TermHighlightB2) \
+    X(TBoardHighlight, TermHighlightC1) \
+    X(TBoardHighlight, TermHighlightC2) \
+    X(TBoardHighlight, TermHighlightD1) \
+    X(TBoardHighlight, TermHighlightD2) \
+    X(TSetupSupporter, SetSup)
+
 // The main window, created entirely from its stored layout: the card photograph with its circles,
 // the two explanatory panels, the menu and the setup supporter.
 class TMainForm : public TForm {
@@ -21,33 +52,9 @@ public:
     // Loads a layout read ahead (see PrepareLayout), as the program does at start.
     TMainForm(TComponent* owner, TPreparedLayout& prepared);
 
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* File1 = nullptr;
-    TMenuItem* Help1 = nullptr;
-    TMenuItem* Howtousethisprogram1 = nullptr;
-    TMenuItem* Exit2 = nullptr;
-    TMenuItem* TechnicalSupport1 = nullptr;
-    TBoardImage* BoardImage1 = nullptr;
-    TRadioPanel* ClockPanel = nullptr;
-    TThreeJumper* ClockJumper = nullptr;
-    TLabel* Label14 = nullptr;
-    TComboBox* ClockBox = nullptr;
-    TRadioPanel* TerminPanel = nullptr;
-    TTwoJumper* LDOutJumper = nullptr;
-    TTwoJumper* LDInJumper = nullptr;
-    TLabel* Label17 = nullptr;
-    TLabel* Label18 = nullptr;
-    TComboBox* LDBox = nullptr;
-    TBoardHighlight* ClockHighlight = nullptr;
-    TBoardHighlight* TermHighlightA1 = nullptr;
-    TBoardHighlight* TermHighlightA2 = nullptr;
-    TBoardHighlight* TermHighlightB1 = nullptr;
-    TBoardHighlight* TermHighlightB2 = nullptr;
-    TBoardHighlight* TermHighlightC1 = nullptr;
-    TBoardHighlight* TermHighlightC2 = nullptr;
-    TBoardHighlight* TermHighlightD1 = nullptr;
-    TBoardHighlight* TermHighlightD2 = nullptr;
-    TSetupSupporter* SetSup = nullptr;
+#define MAIN_FORM_FIELD(Type, Name) Type* Name = nullptr;
+    MAIN_FORM_COMPONENTS(MAIN_FORM_FIELD)
+#undef MAIN_FORM_FIELD
 
     void Howtousethisprogram1Click(TObject* Sender);
     void Exit2Click(TObject* Sender);
@@ -88,3 +95,5 @@ private:
 void RegisterAppClasses();
 // The main window's stored layout, as compiled into the program.
 std::string MainFormLayout();
+// A main window made from that layout, for code that reads it without showing it (the sheet).
+std::unique_ptr<TForm> NewMainFormCopy();

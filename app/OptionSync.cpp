@@ -64,8 +64,7 @@ void TMainForm::LDOutJumperClick(TObject*)
 
 void TMainForm::LDInJumperClick(TObject*)
 {
-    if (LDOutJumper->OnClick)
-        LDOutJumper->OnClick(LDOutJumper);
+    Raise(LDOutJumper->OnClick, LDOutJumper);
 }
 
 void TMainForm::TerminPanelEnter(TObject*)

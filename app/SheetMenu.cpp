@@ -35,7 +35,7 @@ void TMainForm::PrintSheetClick(TObject*)
 {
     const std::string title = SheetTitle(SetSup->CardName());
     try {
-        SheetPrinter().PrintWithPreview(this, title, SheetPrinter().LocalePaper(), GuideSheetPaint(this));
+        SheetPrinter().PrintWithPreview(this, title, SheetPrinter().LocalePaper(), GuideSheetPaint(NewMainFormCopy, this));
     } catch (const std::exception& e) {
         MessageBox(std::string("The sheet cannot be printed: ") + e.what(), "Print", MB_OK | MB_ICONERROR);
     }
@@ -49,7 +49,7 @@ void TMainForm::ExportSheetClick(TObject*)
         return;
     std::string error;
     try {
-        if (SheetPrinter().WritePdf(path, SheetTitle(card), SheetPrinter().LocalePaper(), GuideSheetPaint(this), error))
+        if (SheetPrinter().WritePdf(path, SheetTitle(card), SheetPrinter().LocalePaper(), GuideSheetPaint(NewMainFormCopy, this), error))
             return;
     } catch (const std::exception& e) {
         error = e.what();

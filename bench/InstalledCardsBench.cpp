@@ -54,12 +54,12 @@ void InstalledCardsToHelpWindow(benchmark::State& state)
         state.ResumeTiming();
 
         sup->SetupWindows();
-        while (sup->HelpForm == nullptr || !sup->HelpForm->Visible())
+        while (sup->HelpForm() == nullptr || !sup->HelpForm()->Visible())
             TestServices().Timers.Advance(10);
         QApplication::processEvents();
 
         state.PauseTiming();
-        if (sup->PCIForm->PCIMemo->Lines().Count() > 65)
+        if (sup->PCIForm()->PCIMemo->Lines().Count() > 65)
             state.SkipWithError("the list is not capped");
         main.reset();
         QApplication::processEvents();

@@ -17,7 +17,7 @@ static void SheetWrittenAsPdf(benchmark::State& state)
     const std::string path = "/tmp/setup-bench-sheet.pdf";
     for (auto _ : state) {
         std::string error;
-        if (!SheetPrinter().WritePdf(path, "VELUM-4 settings", TPaperSize::A4, GuideSheetPaint(form.get()), error))
+        if (!SheetPrinter().WritePdf(path, "VELUM-4 settings", TPaperSize::A4, GuideSheetPaint(NewMainFormCopy, form.get()), error))
             state.SkipWithError(error.c_str());
     }
     std::remove(path.c_str());

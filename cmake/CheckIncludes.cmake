@@ -25,6 +25,18 @@ set(RULES
   "app/main.cpp:${MODEL},driver,controls,app,platform/qt/QtBackend.h"
   "app:${MODEL},driver,controls"
 )
+# Files the layers allow to meet but that must not know each other, so that no cycle forms inside a
+# folder: "<folder, or file without its extension>:<what its files must not include>". The jumpers
+# hear nothing of the panel that groups them (it hears them through the jumper base's hook); the
+# sheet reads any jumper through the jumper base (and, by the layers, knows nothing of app/); the
+# program's sheet takes a form factory rather than the main window that offers the sheet.
+set(APART
+  "controls/jumpers/JumperBase:controls/jumpers/RadioPanel.h,controls/jumpers/TwoJumper.h,controls/jumpers/ThreeJumper.h"
+  "controls/jumpers/TwoJumper:controls/jumpers/RadioPanel.h,controls/jumpers/ThreeJumper.h"
+  "controls/jumpers/ThreeJumper:controls/jumpers/RadioPanel.h,controls/jumpers/TwoJumper.h"
+  "controls/sheet:controls/jumpers/TwoJumper.h,controls/jumpers/ThreeJumper.h"
+  "app/GuideSheet:app/MainForm.h"
+)
 # Toolkit headers belong to the backend and to the tests' start-up with it.
 set(TOOLKIT_FOLDERS "^platform/(qt|testing)/")
 
@@ -73,6 +85,22 @@ foreach(source IN LISTS sources)
         list(JOIN allowed ", " names)
         list(APPEND faults "${source}: ${line} (${own} may include only itself and: ${names})")
       endif()
+      string(REGEX REPLACE "\\.[^./]*$" "" stem "${source}")
+      foreach(rule IN LISTS APART)
+        string(REGEX MATCH "^([^:]*):(.*)$" unused "${rule}")
+        set(holder "${CMAKE_MATCH_1}")
+        string(REPLACE "," ";" refused "${CMAKE_MATCH_2}")
+        path_under("${stem}" "${holder}" under)
+        if(NOT under)
+          continue()
+        endif()
+        foreach(name IN LISTS refused)
+          path_under("${target}" "${name}" hit)
+          if(hit AND NOT source STREQUAL target)
+            list(APPEND faults "${source}: ${line} (${holder} must not know ${name})")
+          endif()
+        endforeach()
+      endforeach()
     endif()
   endforeach()
 endforeach()

@@ -129,8 +129,7 @@ void TBoardHighlight::OpenPopup()
         popup->SetClientWidth(panel->Width());
         popup->SetClientHeight(WithinExtent(int64_t{panel->Height()} + memoHeight + 51));
         panel->SetParent(popup);
-        panel->SetAnchors(panel->FinalAnchors());
-        panel->FPlaced = true;
+        panel->Place();
     } else {
         popup->SetBounds(popup->Left(), popup->Top(), kPopupMinOuterWidth, 141);
     }

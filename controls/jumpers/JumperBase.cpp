@@ -1,8 +1,8 @@
 #include "controls/jumpers/JumperBase.h"
 
-#include "controls/jumpers/RadioPanel.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DeviceScale.h"
+#include "platform/controls/WinControl.h"
 
 TJumperBase::TJumperBase(TComponent* owner)
     : TGraphicControl(owner),
@@ -61,7 +61,16 @@ void TJumperBase::SetOrientation(TOrientationType o)
 
 TColor TJumperBase::BackgroundColor() const
 {
-    return IsExactly<TRadioPanel>(Parent()) ? Parent()->Color() : clBtnFace;
+    const auto* group = dynamic_cast<const TJumperGroup*>(Parent());
+    return group != nullptr ? group->JumperBackground() : clBtnFace;
+}
+
+void TJumperBase::Click()
+{
+    Toggle();
+    if (auto* group = dynamic_cast<TJumperGroup*>(Parent()))
+        group->JumperClicked(*this);
+    TGraphicControl::Click();
 }
 
 // A stored layout gives the size already in the final orientation, so an axis change before the

@@ -7,6 +7,19 @@
 #include "platform/controls/GraphicControl.h"
 
 class TCanvas;
+class TJumperBase;
+
+// A parent that groups the jumpers drawn on it: it hears each click (after the jumper has changed its
+// state, before the jumper's OnClick) and gives the colour the drawings are laid on. The jumpers know
+// only this, never the parent's class.
+class TJumperGroup {
+public:
+    virtual void JumperClicked(TJumperBase& jumper) = 0;
+    virtual TColor JumperBackground() const = 0;
+
+protected:
+    ~TJumperGroup() = default;
+};
 
 // What the two- and three-pin jumper drawings share: colours, orientation, border, and the drawing
 // pipeline (draw in a landscape frame, turn into the orientation, copy to the screen in one block).
@@ -32,6 +45,17 @@ public:
     const TBitmap& FrameBitmap() const { return *FFrameBitmap; }
     const TBitmap& OutputBitmap() const { return *FOutputBitmap; }
 
+    // The state as one number, for code that keeps or restores any jumper's state (open 0 or
+    // closed 1; where the shunt sits); set from such a number, as a change of the user's.
+    virtual int StateNumber() const = 0;
+    virtual void SetStateNumber(int state) = 0;
+    // Whether the drawing has a pin 1, at its frame's left end (the three-pin jumper's).
+    virtual bool HasPinOne() const { return false; }
+
+    // Changes the state as its kind does (toggles, moves the shunt on), tells the group it stands
+    // in, then raises OnClick.
+    void Click() override;
+
     void Prepare() override;
     void Paint() override;
 
@@ -48,12 +72,14 @@ public:
     TAccessibleState AccessibleState() const override;
 
 protected:
+    // Moves the state on as a click does.
+    virtual void Toggle() = 0;
     // The state in words, as the name ends.
     virtual std::string StateText() const = 0;
     virtual bool Shunted() const = 0;
     // The drawing changed state: assistive technology hears the new name and state.
     void StateChanged();
-    // The background: the parent's Color on a radio panel, the button face elsewhere.
+    // The background: the group's colour on a parent that groups jumpers, the button face elsewhere.
     TColor BackgroundColor() const;
     // Draws the jumper's figures into the frame canvas of size wf x hf (background already drawn).
     virtual void DrawFigures(TCanvas& frame, int wf, int hf) const = 0;

@@ -44,13 +44,27 @@ void TRadioPanel::SelectJumper(TTwoJumper* jumper)
             changed = true;
         two->SetClosed(target);
     }
-    if (changed && OnRadioChange)
-        OnRadioChange(jumper);
+    if (changed)
+        Raise(OnRadioChange, jumper);
 }
 
-void TRadioPanel::Paint()
+void TRadioPanel::Place()
 {
-    TCustomPanel::Paint();
+    FPlaced = true;
+    SetAnchors(FFinalAnchors);
+}
+
+void TRadioPanel::JumperClicked(TJumperBase& jumper)
+{
+    if (!IsExactly<TRadioPanel>(this) || !FRadioEnabled)
+        return;
+    if (auto* two = dynamic_cast<TTwoJumper*>(&jumper))
+        SelectJumper(two);
+}
+
+TColor TRadioPanel::JumperBackground() const
+{
+    return IsExactly<TRadioPanel>(this) ? Color() : clBtnFace;
 }
 
 std::string TRadioPanel::AccessibleName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/jumpers/JumperBase.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/core/Strings.h"
 
@@ -9,7 +10,8 @@ using TRadioPanelChangeEvent = TNotifyEvent;
 
 // The container of one topic of the guide: option lists, labels and jumper drawings, with the
 // explanation shown under it in its popup. Hidden on the main window until a popup takes it in.
-class TRadioPanel : public TCustomPanel {
+// With RadioEnabled its two-pin jumpers are one choice: a click closes the one clicked alone.
+class TRadioPanel : public TCustomPanel, public TJumperGroup {
 public:
     explicit TRadioPanel(TComponent* owner);
     ~TRadioPanel() override;
@@ -32,16 +34,23 @@ public:
     // Makes the given two-pin jumper the only closed one on the panel.
     void SelectJumper(TTwoJumper* jumper);
 
-    // Set by the popup once it has moved the panel into itself; never cleared.
-    bool FPlaced = false;
+    // Whether a popup has taken the panel in (see Place); never undone.
+    bool Placed() const { return FPlaced; }
+    // Called by the popup once it has moved the panel into itself: the final anchors take effect,
+    // and the panel is named by the popup's caption.
+    void Place();
 
-    void Paint() override;
+    // A panel of exactly this class lends its jumpers its Color and, with RadioEnabled, makes a
+    // clicked two-pin jumper the only closed one; a derived class is no such group.
+    void JumperClicked(TJumperBase& jumper) override;
+    TColor JumperBackground() const override;
 
     // A group named by the setting it shows: the caption of its popup.
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
     std::string AccessibleName() const override;
 
 private:
+    bool FPlaced = false;
     bool FRadioEnabled = false;
     TStrings FLines;
     int FMemoHeight = 58;

@@ -55,7 +55,7 @@ void TThreeJumper::DrawFigures(TCanvas& frame, int wf, int hf) const
         frame.Ellipse(c - r, cy - r, c + r, cy + r);
 }
 
-void TThreeJumper::Click()
+void TThreeJumper::Toggle()
 {
     switch (FJumperState) {
     case jsOpen:
@@ -68,5 +68,4 @@ void TThreeJumper::Click()
         SetJumperState(FAllowOpen ? jsOpen : jsLeft);
         break;
     }
-    TJumperBase::Click();
 }

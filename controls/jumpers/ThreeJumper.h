@@ -12,10 +12,13 @@ public:
     bool AllowOpen() const { return FAllowOpen; }
     void SetAllowOpen(bool v);
 
-    void Click() override;
+    int StateNumber() const override { return FJumperState; }
+    void SetStateNumber(int state) override { SetJumperState(static_cast<TJumperState>(state)); }
+    bool HasPinOne() const override { return true; }
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::RadioButton; }
 
 protected:
+    void Toggle() override;
     // Where the shunt sits as the drawing shows it, turned ("shunt on upper pair").
     std::string StateText() const override;
     bool Shunted() const override { return FJumperState != jsOpen; }

@@ -1,6 +1,5 @@
 #include "controls/jumpers/TwoJumper.h"
 
-#include "controls/jumpers/RadioPanel.h"
 #include "platform/graphics/Canvas.h"
 
 TTwoJumper::TTwoJumper(TComponent* owner) : TJumperBase(owner)
@@ -39,15 +38,4 @@ void TTwoJumper::DrawFigures(TCanvas& frame, int wf, int hf) const
     frame.Brush().Color = FPinColor;
     frame.Ellipse(cx - r, cy - r, cx + r, cy + r);
     frame.Ellipse(wf - cx - r, cy - r, wf - cx + r, cy + r);
-}
-
-void TTwoJumper::Click()
-{
-    SetClosed(!FClosed);
-    if (IsExactly<TRadioPanel>(Parent())) {
-        auto* panel = static_cast<TRadioPanel*>(Parent());
-        if (panel->RadioEnabled())
-            panel->SelectJumper(this);
-    }
-    TJumperBase::Click();
 }

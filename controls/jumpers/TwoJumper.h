@@ -10,10 +10,12 @@ public:
     bool Closed() const { return FClosed; }
     void SetClosed(bool v);
 
-    void Click() override;
+    int StateNumber() const override { return FClosed ? 1 : 0; }
+    void SetStateNumber(int state) override { SetClosed(state != 0); }
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::CheckBox; }
 
 protected:
+    void Toggle() override { SetClosed(!FClosed); }
     std::string StateText() const override { return FClosed ? "closed" : "open"; }
     bool Shunted() const override { return FClosed; }
     void DrawFigures(TCanvas& frame, int wf, int hf) const override;

@@ -6,7 +6,6 @@
 #include "controls/board/BoardHighlight.h"
 #include "controls/board/BoardImage.h"
 #include "controls/jumpers/JumperBase.h"
-#include "controls/jumpers/ThreeJumper.h"
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/sheet/OptionStates.h"
 #include "controls/sheet/PaperColours.h"
@@ -151,7 +150,7 @@ void NameThePart(TSheetCircle& circle, const TBoardHighlight& highlight, const T
     if (jumper == nullptr)
         return;
     circle.Part = NameForUnit(JumperLabel(*jumper), unit);
-    if (dynamic_cast<const TThreeJumper*>(jumper) != nullptr)
+    if (jumper->HasPinOne())
         circle.Note = circle.Place.Width() >= circle.Place.Height() ? "pin 1 on the left" : "pin 1 at the top";
     else if (setting != nullptr)
         circle.Note = OptionSettingAlone(*setting, jumper->Name());

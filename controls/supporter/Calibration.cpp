@@ -13,8 +13,7 @@ void TSetupSupporter::SetCalibrating(bool on)
 
 void TSetupSupporter::CalibrationPass()
 {
-    if (FOnBeginCalib)
-        FOnBeginCalib(this);
+    Raise(FOnBeginCalib, this);
     if (!OnGetCalibString) {
         SetCalibrating(false);
         MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
@@ -28,7 +27,7 @@ void TSetupSupporter::CalibrationPass()
     bool itsAllBad = true;
     for (unsigned c = 0; c < Channels; ++c) {
         const auto channel = static_cast<uint8_t>(c);
-        const std::string text = OnGetCalibString(this, channel, itsAllBad);
+        const std::string text = Raise(OnGetCalibString, this, channel, itsAllBad);
         ShowChannelLine(channel, text);
     }
     if (!itsAllBad)

@@ -68,8 +68,8 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
         file->Insert(0, item);
     }
 
-    PCIForm = new TPCIForm(mainForm);
-    TPCIForm* form = PCIForm;
+    FPCIForm = new TPCIForm(mainForm);
+    TPCIForm* form = FPCIForm;
     form->SetName("PCIForm");
     form->SetCaption(cardName + " Cards installed");
     form->SetFormStyle(fsStayOnTop);
@@ -113,7 +113,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
         count = DriverCardCount();
         listed = std::clamp<int32_t>(count, 0, kMaxListedCards);
         for (int32_t card = 0; card < listed; ++card) {
-            std::string text = OnGetCardString(this, card);
+            std::string text = Raise(OnGetCardString, this, card);
             if (!text.empty())
                 lines.push_back(ListedText(std::move(text)));
         }
@@ -136,6 +136,6 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
 
 void TSetupSupporter::DisplayPCIClick(TObject*)
 {
-    if (PCIForm != nullptr)
-        PCIForm->ShowForm();
+    if (FPCIForm != nullptr)
+        FPCIForm->ShowForm();
 }

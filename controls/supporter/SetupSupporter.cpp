@@ -103,8 +103,8 @@ void TSetupSupporter::TickFailed()
 void TSetupSupporter::TimerTick()
 {
     if (FHelpPending) {
-        if (HelpForm != nullptr)
-            HelpForm->ShowForm();
+        if (FHelpForm != nullptr)
+            FHelpForm->ShowForm();
         FHelpPending = false;
         UpdateTimer();
         return;
@@ -126,6 +126,18 @@ void TSetupSupporter::CloseButtonClick(TObject* sender)
         form->Hide();
 }
 
+void TSetupSupporter::ShowHelpWindow()
+{
+    if (FHelpForm != nullptr)
+        FHelpForm->ShowForm();
+}
+
+void TSetupSupporter::ShowTechWindow()
+{
+    if (FTechForm != nullptr)
+        FTechForm->ShowForm();
+}
+
 void TSetupSupporter::SetupWindows()
 {
     if (IsDesigning())
@@ -134,7 +146,7 @@ void TSetupSupporter::SetupWindows()
     if (mainForm == nullptr)
         throw EInvalidOperation("The setup supporter needs the application's main window to build its windows");
     // Built once: a second call would only duplicate the windows.
-    if (HelpForm != nullptr)
+    if (FHelpForm != nullptr)
         return;
     const std::string cardName = CardName();
     BuildHeader(mainForm);
@@ -165,8 +177,8 @@ void TSetupSupporter::BuildHeader(TForm* mainForm)
 
 void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardName)
 {
-    HelpForm = new THelpForm(mainForm);
-    THelpForm* form = HelpForm;
+    FHelpForm = new THelpForm(mainForm);
+    THelpForm* form = FHelpForm;
     form->SetName("HelpForm");
     form->SetCaption("Instructions for Settings utility");
     form->SetFormStyle(fsStayOnTop);
@@ -220,8 +232,8 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
 
 void TSetupSupporter::BuildTechWindow(TForm* mainForm)
 {
-    TechForm = new TTechForm(mainForm);
-    TTechForm* form = TechForm;
+    FTechForm = new TTechForm(mainForm);
+    TTechForm* form = FTechForm;
     form->SetName("TechForm");
     form->SetCaption("Technical Support");
     form->SetFormStyle(fsStayOnTop);

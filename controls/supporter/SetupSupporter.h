@@ -81,13 +81,19 @@ public:
     std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
     std::string SeriesSuffix() const { return bSeries ? " Series" : ""; }
 
-    bool FHelpPending = false;
-    bool FCalibrating = false;
-    HWND FWindowHandle = 0;
-    TLabel* FHeaderLabel = nullptr;
-    TPCIForm* PCIForm = nullptr;
-    THelpForm* HelpForm = nullptr;
-    TTechForm* TechForm = nullptr;
+    // The windows SetupWindows builds (null before, and the installed-cards window without a
+    // card-string handler), and the header line over the photograph.
+    THelpForm* HelpForm() const { return FHelpForm; }
+    TTechForm* TechForm() const { return FTechForm; }
+    TPCIForm* PCIForm() const { return FPCIForm; }
+    TLabel* HeaderLabel() const { return FHeaderLabel; }
+    // Help > How to use this program and Help > Technical Support: nothing before SetupWindows.
+    void ShowHelpWindow();
+    void ShowTechWindow();
+    // Whether the help window waits for the next tick to be shown.
+    bool HelpPending() const { return FHelpPending; }
+    // The window that receives the supporter's timer ticks.
+    HWND WindowHandle() const { return FWindowHandle; }
 
 private:
     void BuildHeader(TForm* mainForm);
@@ -99,4 +105,11 @@ private:
 
     TNotifyEvent FOnBeginCalib;
     bool FInTick = false;
+    bool FHelpPending = false;
+    bool FCalibrating = false;
+    HWND FWindowHandle = 0;
+    TLabel* FHeaderLabel = nullptr;
+    TPCIForm* FPCIForm = nullptr;
+    THelpForm* FHelpForm = nullptr;
+    TTechForm* FTechForm = nullptr;
 };

@@ -113,14 +113,12 @@ void TDemoForm::Exit1Click(TObject*)
 
 void TDemoForm::HowTo1Click(TObject*)
 {
-    if (SetSup->HelpForm != nullptr)
-        SetSup->HelpForm->ShowForm();
+    SetSup->ShowHelpWindow();
 }
 
 void TDemoForm::TechnicalSupport1Click(TObject*)
 {
-    if (SetSup->TechForm != nullptr)
-        SetSup->TechForm->ShowForm();
+    SetSup->ShowTechWindow();
 }
 
 void TDemoForm::RunButtonClick(TObject*)

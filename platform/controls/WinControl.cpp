@@ -386,8 +386,7 @@ void TWinControl::MouseMoveAt(int x, int y)
             over->Perform(CM_MOUSEENTER, 0, 0);
     }
     TControl* target = over != nullptr ? over : this;
-    if (target->OnMouseMove)
-        target->OnMouseMove(target, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+    Raise(target->OnMouseMove, target, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
 }
 
 void TWinControl::MouseDownAt(TMouseButton button, int x, int y)
@@ -395,8 +394,7 @@ void TWinControl::MouseDownAt(TMouseButton button, int x, int y)
     TControl* over = ControlAtPos({x, y}, false);
     TControl* target = over != nullptr ? over : this;
     FPressedControl = target;
-    if (target->OnMouseDown)
-        target->OnMouseDown(target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+    Raise(target->OnMouseDown, target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
 }
 
 void TWinControl::MouseUpAt(TMouseButton button, int x, int y)
@@ -405,8 +403,7 @@ void TWinControl::MouseUpAt(TMouseButton button, int x, int y)
     TControl* target = over != nullptr ? over : this;
     TControl* pressed = FPressedControl;
     FPressedControl = nullptr;
-    if (target->OnMouseUp)
-        target->OnMouseUp(target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
+    Raise(target->OnMouseUp, target, button, x - (over ? over->Left() : 0), y - (over ? over->Top() : 0));
     if (button == mbLeft && pressed == target && target->Enabled())
         target->Click();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
 
 void TStrings::Add(const std::string& line)
@@ -76,6 +77,5 @@ int TStrings::IndexOf(const std::string& line) const
 
 void TStrings::Changed()
 {
-    if (OnChange)
-        OnChange();
+    Raise(OnChange);
 }

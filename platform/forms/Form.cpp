@@ -261,8 +261,7 @@ void TForm::Close()
     const bool isMain = Application != nullptr && Application->MainForm() == this;
     TCloseAction action = isMain ? caFree : caHide;
     try {
-        if (OnClose)
-            OnClose(this, action);
+        Raise(OnClose, this, action);
     } catch (...) {
         FClosing = false;
         throw;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Events.h"
+
 namespace {
 constexpr int kPixelsPerInch = 96;
 }
@@ -38,6 +40,5 @@ void TFont::CopyFields(const TFont& other)
 
 void TFont::Changed()
 {
-    if (OnChange)
-        OnChange();
+    Raise(OnChange);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Events.h"
 #include "platform/core/Types.h"
 
 class TCanvas;
@@ -38,8 +39,7 @@ protected:
     TGraphic& operator=(const TGraphic&) = delete;
     void Changed()
     {
-        if (OnChange)
-            OnChange();
+        Raise(OnChange);
     }
 
 private:

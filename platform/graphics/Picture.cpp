@@ -1,5 +1,6 @@
 #include "platform/graphics/Picture.h"
 
+#include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/JPEGImage.h"
@@ -108,6 +109,5 @@ std::unique_ptr<TGraphic> ReadStoredGraphic(const std::vector<uint8_t>& b)
 
 void TPicture::Changed()
 {
-    if (OnChange)
-        OnChange();
+    Raise(OnChange);
 }

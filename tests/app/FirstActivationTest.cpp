@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(Application->MainForm(), Form.get());
     }
 
-    bool TimerRunning() { return TestServices().Timers.IsRunning(Form->SetSup->FWindowHandle, 1); }
+    bool TimerRunning() { return TestServices().Timers.IsRunning(Form->SetSup->WindowHandle(), 1); }
     int Count(const char* name)
     {
         int n = 0;
@@ -43,13 +43,13 @@ TEST_F(FirstActivation, BuildsOnceAndShowsTheHelpWindowAfterATick)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->Caption(), "VELUM-4 Series Settings Program");
     EXPECT_FALSE(Form->OnActivate) << "the handler clears itself";
-    THelpForm* help = Form->SetSup->HelpForm;
+    THelpForm* help = Form->SetSup->HelpForm();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->HelpRich->RichText(), Form->SetSup->HelpDocument("VELUM-4"));
     EXPECT_NE(help->HelpRich->PlainText().find("KORVEL VELUM-4 Series Settings Program"), std::string::npos);
     EXPECT_NE(help->HelpRich->PlainText().find("Note:"), std::string::npos) << "MultiPort is on";
     EXPECT_EQ(help->HelpRich->PlainText().find("To see a list of"), std::string::npos) << "no card handler";
-    EXPECT_EQ(Form->SetSup->PCIForm, nullptr);
+    EXPECT_EQ(Form->SetSup->PCIForm(), nullptr);
     EXPECT_EQ(Form->File1->Count(), 4) << "no installed-cards command beside Print, Export, the separator and Exit";
 
     EXPECT_FALSE(help->Visible());
@@ -65,15 +65,15 @@ TEST_F(FirstActivation, BuildsOnceAndShowsTheHelpWindowAfterATick)
     EXPECT_EQ(Form->ComponentCount(), components) << "a second activation builds nothing";
     EXPECT_EQ(Count("HeaderLabel"), 1);
     EXPECT_EQ(Count("HelpForm"), 1);
-    EXPECT_EQ(Form->SetSup->HelpForm, help);
+    EXPECT_EQ(Form->SetSup->HelpForm(), help);
 }
 
 TEST_F(FirstActivation, HelpMenuShowsTheSameWindowsAgain)
 {
     Form->WindowActivated(true);
     TestServices().Timers.Advance(100);
-    THelpForm* help = Form->SetSup->HelpForm;
-    TTechForm* tech = Form->SetSup->TechForm;
+    THelpForm* help = Form->SetSup->HelpForm();
+    TTechForm* tech = Form->SetSup->TechForm();
     const int left = help->Left();
 
     Form->Howtousethisprogram1->Click();
@@ -83,7 +83,7 @@ TEST_F(FirstActivation, HelpMenuShowsTheSameWindowsAgain)
     EXPECT_FALSE(help->Visible()) << "closing hides";
     Form->Howtousethisprogram1->Click();
     EXPECT_TRUE(help->Visible());
-    EXPECT_EQ(Form->SetSup->HelpForm, help);
+    EXPECT_EQ(Form->SetSup->HelpForm(), help);
 
     EXPECT_FALSE(tech->Visible());
     Form->TechnicalSupport1->Click();
@@ -101,7 +101,7 @@ TEST_F(FirstActivation, StartRunsTheGuidedTour)
     Form->ShowForm();
     Form->WindowActivated(true);
     TestServices().Timers.Advance(100);
-    THelpForm* help = Form->SetSup->HelpForm;
+    THelpForm* help = Form->SetSup->HelpForm();
     ASSERT_TRUE(help->Visible());
     EXPECT_FALSE(Form->ClockHighlight->Pinned());
 

@@ -265,7 +265,7 @@ TEST_F(GuideSheet, MakingTheSheetLeavesTheWindowsOnScreenAsTheyWereAndMarksTheOp
     const int requests = form->LDOutJumper->RepaintRequests() + form->LDInJumper->RepaintRequests() +
                          form->ClockJumper->RepaintRequests();
     TRecordingCanvas canvas;
-    GuideSheetPaint(form.get())(canvas);
+    GuideSheetPaint(NewMainFormCopy, form.get())(canvas);
 
     EXPECT_EQ(form->LDBox->ItemIndex(), 3);
     EXPECT_EQ(form->ClockBox->ItemIndex(), 1);

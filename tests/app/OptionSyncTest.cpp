@@ -104,6 +104,12 @@ struct TTermForward {
     const char* Jumpers;
 };
 
+// Listed by the item and the jumpers it closes ("item1_O-"), the same in every listing.
+void PrintTo(const TTermForward& c, std::ostream* os)
+{
+    *os << "item" << c.Item << " sets " << c.Jumpers;
+}
+
 class TerminationForward : public OptionSync, public testing::WithParamInterface<TTermForward> {};
 
 TEST_P(TerminationForward, ChoosingAnItemSetsBothJumpers)
@@ -117,7 +123,10 @@ TEST_P(TerminationForward, ChoosingAnItemSetsBothJumpers)
 
 INSTANTIATE_TEST_SUITE_P(Table, TerminationForward,
                          testing::Values(TTermForward{0, "--"}, TTermForward{1, "O-"}, TTermForward{2, "-I"},
-                                         TTermForward{3, "OI"}));
+                                         TTermForward{3, "OI"}),
+                         [](const testing::TestParamInfo<TTermForward>& info) {
+                             return "Item" + std::to_string(info.param.Item);
+                         });
 
 TEST_F(OptionSync, TerminationChangeWithNoItemLeavesTheJumpers)
 {
@@ -133,6 +142,18 @@ struct TTermBackward {
     const char* After;
     int Item;
 };
+
+void PrintTo(const TTermBackward& c, std::ostream* os)
+{
+    *os << c.Before << (c.ClickIn ? " click In" : " click Out") << " gives " << c.After;
+}
+
+// "OI" as "OutIn", "--" as "None": names of letters and digits, as the test names need.
+std::string JumperWord(const char* jumpers)
+{
+    std::string word = std::string(jumpers[0] == 'O' ? "Out" : "") + (jumpers[1] == 'I' ? "In" : "");
+    return word.empty() ? "None" : word;
+}
 
 class TerminationBackward : public OptionSync, public testing::WithParamInterface<TTermBackward> {};
 
@@ -150,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TerminationBackward,
                          testing::Values(TTermBackward{"--", false, "O-", 1}, TTermBackward{"--", true, "-I", 2},
                                          TTermBackward{"O-", true, "OI", 3}, TTermBackward{"OI", false, "-I", 2},
                                          TTermBackward{"OI", true, "O-", 1}, TTermBackward{"-I", true, "--", 0},
-                                         TTermBackward{"O-", false, "--", 0}));
+                                         TTermBackward{"O-", false, "--", 0}),
+                         [](const testing::TestParamInfo<TTermBackward>& info) {
+                             return JumperWord(info.param.Before) + (info.param.ClickIn ? "ClickIn" : "ClickOut");
+                         });
 
 TEST_F(OptionSync, FromTerminateBothClickingOutThenInOpensBoth)
 {

@@ -36,10 +36,10 @@ void CollectLabels(TComponent* owner, std::vector<TLabel*>& out)
 TEST_F(TextFits, EveryStoredTextFitsItsControl)
 {
     form->SetSup->SetupWindows();
-    ASSERT_NE(form->SetSup->HelpForm, nullptr);
-    ASSERT_NE(form->SetSup->TechForm, nullptr);
-    form->SetSup->HelpForm->ShowForm();
-    form->SetSup->TechForm->ShowForm();
+    ASSERT_NE(form->SetSup->HelpForm(), nullptr);
+    ASSERT_NE(form->SetSup->TechForm(), nullptr);
+    form->SetSup->HelpForm()->ShowForm();
+    form->SetSup->TechForm()->ShowForm();
     Item("BaudMultiplier1")->Click();
     Item("PortTermination1")->Click();
     ASSERT_NE(ClockPopup(), nullptr);

@@ -27,6 +27,13 @@ set(REFUSED
   "platform/core/Component.cpp=\"platform/text/RtfReader.h\""
   "controls/board/BoardImage.cpp=\"platform/qt/QtBackend.h\""
   "app/MainForm.cpp=\"platform/qt/QtBackend.h\""
+  # Inside a folder: the files that must not know each other.
+  "controls/jumpers/TwoJumper.cpp=\"controls/jumpers/RadioPanel.h\""
+  "controls/jumpers/ThreeJumper.h=\"controls/jumpers/RadioPanel.h\""
+  "controls/jumpers/JumperBase.cpp=\"controls/jumpers/TwoJumper.h\""
+  "controls/sheet/OptionStates.cpp=\"controls/jumpers/ThreeJumper.h\""
+  "controls/sheet/BenchSheet.cpp=\"app/MainForm.h\""
+  "app/GuideSheet.cpp=\"app/MainForm.h\""
 )
 write_tree(${WORK}/refused ${REFUSED})
 run_check(${WORK}/refused code text)
@@ -52,6 +59,11 @@ write_tree(${WORK}/allowed
   "platform/testing/TestEnvironment.cpp=<QApplication>"
   "controls/board/BoardImage.cpp=\"controls/jumpers/JumperBase.h\""
   "app/main.cpp=\"platform/qt/QtBackend.h\""
+  "controls/jumpers/RadioPanel.cpp=\"controls/jumpers/TwoJumper.h\""
+  "controls/jumpers/TwoJumper.cpp=\"controls/jumpers/TwoJumper.h\""
+  "controls/sheet/OptionStates.cpp=\"controls/jumpers/JumperBase.h\""
+  "app/SheetMenu.cpp=\"app/GuideSheet.h\""
+  "app/GuideSheet.cpp=\"app/GuideSheet.h\""
 )
 run_check(${WORK}/allowed code text)
 if(NOT code EQUAL 0)

@@ -244,7 +244,7 @@ TEST_F(HighlightWindow, PopupIsBuiltFromThePanel)
     EXPECT_EQ(panel->Parent(), popup);
     EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 200, 60));
     EXPECT_TRUE(panel->Visible());
-    EXPECT_TRUE(panel->FPlaced);
+    EXPECT_TRUE(panel->Placed());
     EXPECT_EQ(panel->Anchors(), akLeft | akTop | akRight);
     EXPECT_EQ(popup->ActiveControl(), panel);
     EXPECT_EQ(enters, 1) << "focus to the panel runs its enter event";

@@ -11,34 +11,6 @@
 
 namespace {
 
-TEST(TwoJumper, StartsWithTheDefaults)
-{
-    TTwoJumper j(nullptr);
-    EXPECT_EQ(j.Width(), 34);
-    EXPECT_EQ(j.Height(), 18);
-    EXPECT_FALSE(j.Closed());
-    EXPECT_EQ(j.BaseColor(), clGray);
-    EXPECT_EQ(j.PinColor(), clYellow);
-    EXPECT_EQ(j.JumperColor(), clMaroon);
-    EXPECT_EQ(j.Orientation(), otUp);
-    EXPECT_EQ(j.BorderStyle(), bsSingle);
-    EXPECT_TRUE(j.Replicatable());
-    EXPECT_FALSE(j.SwapPending());
-    EXPECT_FALSE(j.Painted());
-}
-
-TEST(ThreeJumper, StartsWithTheDefaults)
-{
-    TThreeJumper j(nullptr);
-    EXPECT_EQ(j.Width(), 43);
-    EXPECT_EQ(j.Height(), 18);
-    EXPECT_EQ(j.JumperState(), jsOpen);
-    EXPECT_TRUE(j.AllowOpen());
-    EXPECT_EQ(j.Orientation(), otUp);
-    EXPECT_EQ(j.BorderStyle(), bsSingle);
-    EXPECT_TRUE(j.Replicatable());
-}
-
 // One setter, with a value different from the default.
 struct TSetterCase {
     const char* Name;

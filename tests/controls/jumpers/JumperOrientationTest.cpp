@@ -48,6 +48,13 @@ struct TTurnCase {
     const char* Shunt;
 };
 
+// Listed by the orientation's name, the same in every listing.
+void PrintTo(const TTurnCase& c, std::ostream* os)
+{
+    static const char* const names[] = {"otUp", "otDown", "otLeft", "otRight"};
+    *os << names[c.Orientation];
+}
+
 class ThreeJumperTurned : public testing::TestWithParam<TTurnCase> {};
 
 // jsLeft's shunt is (1,1)-(26,17) inside the 43 x 18 frame.
@@ -70,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(AllFour, ThreeJumperTurned,
                          testing::Values(TTurnCase{otUp, 43, 18, "(1,1)-(26,17)"},
                                          TTurnCase{otDown, 43, 18, "(17,1)-(42,17)"},     // on the right-hand pair
                                          TTurnCase{otLeft, 18, 43, "(1,17)-(17,42)"},     // on the lower pair
-                                         TTurnCase{otRight, 18, 43, "(1,1)-(17,26)"}));   // on the upper pair
+                                         TTurnCase{otRight, 18, 43, "(1,1)-(17,26)"}),
+                         [](const testing::TestParamInfo<TTurnCase>& info) { return testing::PrintToString(info.param); });   // on the upper pair
 
 TEST(JumperSize, SameAxisChangeAfterFirstPaintKeepsTheSize)
 {

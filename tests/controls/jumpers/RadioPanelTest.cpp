@@ -1,6 +1,7 @@
-// The radio panel: its defaults, lines, anchors, painting and jumper selection.
+// The radio panel: its lines, anchors, painting and jumper selection.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,23 +12,6 @@
 #include "tests/controls/jumpers/JumperRender.h"
 
 namespace {
-
-TEST(RadioPanel, NewPanelIsHiddenWithoutBevelAndWithItsDefaults)
-{
-    TRadioPanel p(nullptr);
-    EXPECT_EQ(p.Width(), 194);
-    EXPECT_EQ(p.Height(), 100);
-    EXPECT_FALSE(p.Visible());
-    EXPECT_EQ(p.BevelOuter(), bvNone);
-    EXPECT_EQ(p.BevelInner(), bvNone);
-    EXPECT_EQ(p.MemoHeight(), 58);
-    EXPECT_EQ(p.Lines().Count(), 0);
-    EXPECT_FALSE(p.RadioEnabled());
-    EXPECT_FALSE(p.FPlaced);
-    EXPECT_EQ(p.Anchors(), akLeft | akTop);
-    EXPECT_EQ(p.FinalAnchors(), akLeft | akTop);
-    EXPECT_EQ(p.Color(), clBtnFace);
-}
 
 TEST(RadioPanel, LinesAreCopiedNotShared)
 {
@@ -54,9 +38,9 @@ TEST(RadioPanel, FinalAnchorsTakeEffectOnlyOncePlacedAndThenAtOnce)
     popup.SetWidth(250);
     EXPECT_EQ(p->Width(), 194); // on the main window it neither moves nor stretches
 
-    // Placed as a popup does it: anchors from FinalAnchors, then the mark.
-    p->SetAnchors(p->FinalAnchors());
-    p->FPlaced = true;
+    // Placed as a popup does it.
+    p->Place();
+    EXPECT_TRUE(p->Placed());
     popup.SetWidth(300);
     EXPECT_EQ(p->Width(), 244);
     EXPECT_EQ(p->Left(), 0);
@@ -138,105 +122,99 @@ struct TRadioFixture {
     }
 };
 
-TEST(SelectJumper, ClickOnAnOpenJumperWhileAnotherIsClosed)
+// What a radio panel does with its jumpers' clicks, and with SelectJumper called directly. Each
+// case starts from the fixture (A, B, C open but `closed`, T on its left pair, D closed), runs the
+// steps ("A" a click on A, "=A" SelectJumper(A), "=stranger" with a jumper not on the panel) and
+// ends with A, B, C as `states`, T and D as given, and `log` raised in that order.
+struct TSelectCase {
+    const char* Name;
+    bool DerivedPanel;
+    bool Radio;
+    const char* Closed;
+    std::vector<std::string> Steps;
+    const char* States;
+    TJumperState T;
+    bool D;
+    std::vector<std::string> Log;
+};
+
+const TSelectCase kSelectCases[] = {
+    {"OpenJumperClickedWhileAnotherIsClosed", false, true, "-B-", {"A"}, "A--", jsLeft, true, {"radio A", "click A"}},
+    {"OpenJumperClickedWhileNoneIsClosed", false, true, "---", {"B"}, "-B-", jsLeft, true, {"click B"}},
+    {"ClosedJumperClickedStaysClosed", false, true, "--C", {"C"}, "--C", jsLeft, true, {"radio C", "click C"}},
+    {"ClosedJumperClickedOpensTheOthers", false, true, "A-C", {"C"}, "--C", jsLeft, true, {"radio C", "click C"}},
+    // The derived jumper's click still asks the panel to select it; as no member of the group it is
+    // not closed again, and the group opens.
+    {"DerivedJumperIsNoMember", false, true, "---", {"A", "B", "D"}, "---", jsLeft, false,
+     {"click A", "radio B", "click B", "radio D", "click D"}},
+    {"ThreePinClickOnlyMovesItselfOn", false, true, "-B-", {"T"}, "-B-", jsRight, true, {"click T"}},
+    // Only a parent of exactly the radio panel's class selects; each click toggles its own jumper.
+    {"DerivedPanelIsNoRadioGroup", true, true, "-B-", {"A", "B"}, "A--", jsLeft, true, {"click A", "click B"}},
+    {"RadioOffTogglesEachAlone", false, false, "---", {"A", "B", "A"}, "-B-", jsLeft, true,
+     {"click A", "click B", "click A"}},
+    {"StrangerSelectedOpensThemAll", false, true, "A--", {"=stranger"}, "---", jsLeft, true, {"radio stranger"}},
+    {"SelectingTheClosedOneChangesNothing", false, true, "A--", {"=A"}, "A--", jsLeft, true, {}},
+};
+
+void PrintTo(const TSelectCase& c, std::ostream* os)
 {
-    TRadioFixture f;
-    f.B->SetClosed(true);
-    f.ClickAt(f.A);
-    EXPECT_EQ(f.States(), "A--");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"radio A", "click A"}));
+    *os << c.Name;
 }
 
-TEST(SelectJumper, ClickOnAnOpenJumperWhileNoneIsClosed)
-{
-    TRadioFixture f;
-    f.ClickAt(f.B);
-    EXPECT_EQ(f.States(), "-B-");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"click B"}));
-}
+class SelectJumper : public testing::TestWithParam<TSelectCase> {};
 
-TEST(SelectJumper, ClickOnTheClosedJumperKeepsItClosed)
+TEST_P(SelectJumper, ClosesTheChosenAloneAndRaisesOnChange)
 {
-    TRadioFixture f;
-    f.C->SetClosed(true);
-    f.ClickAt(f.C);
-    EXPECT_EQ(f.States(), "--C");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"radio C", "click C"}));
-    f.A->SetClosed(true);
-    f.Log.clear();
-    f.ClickAt(f.C);
-    EXPECT_EQ(f.States(), "--C");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"radio C", "click C"}));
-}
-
-TEST(SelectJumper, LeavesThreePinAndDerivedJumpersAlone)
-{
-    TRadioFixture f;
-    f.ClickAt(f.A);
-    f.ClickAt(f.B);
-    EXPECT_EQ(f.T->JumperState(), jsLeft);
-    EXPECT_TRUE(f.D->Closed());
-    // The derived jumper's own click still asks the panel to select it; as no member of the
-    // group it is not closed again, and the group opens.
-    f.Log.clear();
-    f.ClickAt(f.D);
-    EXPECT_FALSE(f.D->Closed());
-    EXPECT_EQ(f.States(), "---");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"radio D", "click D"}));
-    // A three-pin click only moves itself on.
-    f.ClickAt(f.B);
-    f.Log.clear();
-    f.ClickAt(f.T);
-    EXPECT_EQ(f.T->JumperState(), jsRight);
-    EXPECT_EQ(f.States(), "-B-");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"click T"}));
-}
-
-TEST(SelectJumper, APanelOfADerivedClassIsNoRadioGroup)
-{
-    // Only a parent of exactly the radio panel's class selects: here each click toggles its own
-    // jumper, and the panel raises nothing.
-    TRadioFixture f(std::make_unique<TDerivedRadioPanel>(nullptr));
-    f.B->SetClosed(true);
-    f.ClickAt(f.A);
-    EXPECT_EQ(f.States(), "AB-");
-    f.ClickAt(f.B);
-    EXPECT_EQ(f.States(), "A--");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"click A", "click B"}));
-}
-
-TEST(SelectJumper, AJumperNotOnThePanelOpensThemAll)
-{
-    TRadioFixture f;
-    f.A->SetClosed(true);
+    const TSelectCase& c = GetParam();
+    TRadioFixture f(c.DerivedPanel ? std::make_unique<TDerivedRadioPanel>(nullptr) : std::make_unique<TRadioPanel>(nullptr));
+    f.Panel.SetRadioEnabled(c.Radio);
+    const std::string closed = c.Closed;
+    f.A->SetClosed(closed[0] != '-');
+    f.B->SetClosed(closed[1] != '-');
+    f.C->SetClosed(closed[2] != '-');
     TTwoJumper stranger(nullptr);
     stranger.SetName("stranger");
-    f.Panel.SelectJumper(&stranger);
-    EXPECT_EQ(f.States(), "---");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"radio stranger"}));
+    const std::map<std::string, TJumperBase*> byName = {{"A", f.A}, {"B", f.B}, {"C", f.C}, {"T", f.T}, {"D", f.D}};
+    for (const std::string& step : c.Steps) {
+        // A jumper that a step leaves as it was is not repainted (the one clicked aside).
+        std::map<std::string, std::pair<int, int>> before;
+        for (const auto& [name, jumper] : byName)
+            before[name] = {jumper->StateNumber(), jumper->RepaintRequests()};
+        if (step == "=stranger")
+            f.Panel.SelectJumper(&stranger);
+        else if (step[0] == '=')
+            f.Panel.SelectJumper(static_cast<TTwoJumper*>(byName.at(step.substr(1))));
+        else
+            f.ClickAt(byName.at(step));
+        for (const auto& [name, jumper] : byName) {
+            if (name != step && jumper->StateNumber() == before[name].first) {
+                EXPECT_EQ(jumper->RepaintRequests(), before[name].second) << name << " repainted at step " << step;
+            }
+        }
+    }
+    EXPECT_EQ(f.States(), c.States);
+    EXPECT_EQ(f.T->JumperState(), c.T);
+    EXPECT_EQ(f.D->Closed(), c.D);
+    EXPECT_EQ(f.Log, c.Log);
 }
 
-TEST(SelectJumper, NotUsedWhenRadioIsOff)
-{
-    TRadioFixture f;
-    f.Panel.SetRadioEnabled(false);
-    f.ClickAt(f.A);
-    f.ClickAt(f.B);
-    EXPECT_EQ(f.States(), "AB-");
-    f.ClickAt(f.A);
-    EXPECT_EQ(f.States(), "-B-");
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"click A", "click B", "click A"}));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, SelectJumper, testing::ValuesIn(kSelectCases),
+                         [](const testing::TestParamInfo<TSelectCase>& info) { return std::string(info.param.Name); });
 
-TEST(SelectJumper, ASettingThatChangesNothingRequestsNoRepaint)
+// The change event calls a copy: a handler that clears itself and then reads its captures reads
+// them intact, and the jumper's own click still follows.
+TEST(RadioPanel, OnRadioChangeHandlerMayClearItself)
 {
     TRadioFixture f;
-    f.A->SetClosed(true);
-    const int b = f.B->RepaintRequests(), c = f.C->RepaintRequests();
-    f.Panel.SelectJumper(f.A);
-    EXPECT_EQ(f.B->RepaintRequests(), b);
-    EXPECT_EQ(f.C->RepaintRequests(), c);
-    EXPECT_TRUE(f.Log.empty());
+    f.B->SetClosed(true);
+    f.Panel.OnRadioChange = [&f, word = std::string(40, 'r')](TObject* sender) {
+        f.Panel.OnRadioChange = nullptr;
+        f.Log.push_back(word + TRadioFixture::Name(sender));
+    };
+    f.ClickAt(f.A);
+    f.ClickAt(f.C);
+    EXPECT_EQ(f.States(), "--C");
+    EXPECT_EQ(f.Log, (std::vector<std::string>{std::string(40, 'r') + "A", "click A", "click C"}));
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(Calibration, PendingHelpWindowComesFirst)
     Sup->SetupWindows();
     Sup->SetCalibrating(true);
     Services().Timers.Advance(100);
-    EXPECT_TRUE(Sup->HelpForm->Visible());
+    EXPECT_TRUE(Sup->HelpForm()->Visible());
     EXPECT_EQ(Begins, 0);
     EXPECT_TRUE(TimerRunning()) << "the run keeps the timer going";
     Services().Timers.Advance(100);
@@ -243,6 +243,32 @@ TEST_F(Calibration, RefusedTimerIsAnError)
 {
     Services().Timers.Refuse = true;
     EXPECT_THROW(Sup->SetCalibrating(true), EOutOfResources);
+}
+
+// The calibration events call copies: a begin handler and a channel handler that replace themselves
+// mid-pass and then read their captures read them intact, and the next call reaches the new ones.
+TEST_F(Calibration, HandlersThatReplaceThemselvesMidPass)
+{
+    std::vector<std::string> log;
+    Sup->SetOnBeginCalib([this, &log, word = std::string(40, 'b')](TObject*) {
+        Sup->SetOnBeginCalib([&log](TObject*) { log.push_back("begin again"); });
+        log.push_back(word);
+    });
+    Sup->OnGetCalibString = [this, &log, word = std::string(40, 'c')](TObject*, uint8_t, bool& allBad) {
+        Sup->OnGetCalibString = [](TObject*, uint8_t channel, bool& bad) {
+            bad = false;
+            return "later " + std::to_string(channel);
+        };
+        allBad = false;
+        log.push_back(word);
+        return word;
+    };
+    Sup->SetCalibrating(true);
+    Services().Timers.Advance(100);
+    EXPECT_EQ(Lists[0]->Lines()[0], "Channel 0\t" + std::string(40, 'c'));
+    EXPECT_EQ(Lists[0]->Lines()[1], "Channel 1\tlater 1");
+    Services().Timers.Advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{std::string(40, 'b'), std::string(40, 'c'), "begin again"}));
 }
 
 } // namespace

@@ -92,10 +92,10 @@ TEST(HelpDocument, NewSupporterHasTheDeclaredValues)
     EXPECT_EQ(s.Channels, 8);
     EXPECT_TRUE(s.ChangeButtons);
     EXPECT_TRUE(s.bSeries);
-    EXPECT_FALSE(s.FHelpPending);
+    EXPECT_FALSE(s.HelpPending());
     EXPECT_FALSE(s.Calibrating());
     EXPECT_TRUE(s.CalibControls.empty());
-    EXPECT_NE(s.FWindowHandle, 0);
+    EXPECT_NE(s.WindowHandle(), 0);
 }
 
 namespace {

@@ -91,7 +91,7 @@ protected:
         };
     }
 
-    std::string Header() const { return Sup->FHeaderLabel->Caption(); }
+    std::string Header() const { return Sup->HeaderLabel()->Caption(); }
 
     TFakeDriverLoader Loader;
     TMainMenu* Menu = nullptr;
@@ -119,7 +119,7 @@ TEST_F(InstalledCards, ListsOneLinePerCardWithText)
         SetUp();
         Handle(c.Texts);
         Sup->SetupWindows();
-        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
         EXPECT_EQ(Header(), c.Header) << c.Name;
         std::vector<int32_t> all;
         for (size_t i = 0; i < c.Texts.size(); ++i)
@@ -152,7 +152,7 @@ TEST_F(InstalledCards, ListIsCappedWithALineForTheRest)
         };
         gCardCount = c.Count;
         Sup->SetupWindows();
-        const std::vector<std::string>& lines = Sup->PCIForm->PCIMemo->Lines().Lines();
+        const std::vector<std::string>& lines = Sup->PCIForm()->PCIMemo->Lines().Lines();
         ASSERT_EQ(lines.size(), c.Count > 64 ? 65u : 64u) << c.Count;
         EXPECT_EQ(lines.front(), "Card 0") << c.Count;
         EXPECT_EQ(lines[63], "Card 63") << c.Count;
@@ -173,7 +173,7 @@ TEST_F(InstalledCards, CappedListWithoutTextsFindsNoCard)
     gCardCount = 20000;
     Sup->SetupWindows();
     EXPECT_EQ(Asked.size(), 64u);
-    EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), std::vector<std::string>{"No Card Found"});
+    EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), std::vector<std::string>{"No Card Found"});
     EXPECT_EQ(Header(), "No VELUM-4 Series Card Found");
 }
 
@@ -193,7 +193,7 @@ TEST_F(InstalledCards, NoCardMeansTheHandlerIsNotAsked)
         Loader.Present = c.Library;
         Sup->SetupWindows();
         EXPECT_TRUE(Asked.empty()) << c.Name;
-        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Text(), "No Card Found\r\n") << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Text(), "No Card Found\r\n") << c.Name;
         EXPECT_EQ(Header(), "No VELUM-4 Series Card Found") << c.Name;
         EXPECT_EQ(Loader.Loads, 1) << c.Name;
         EXPECT_EQ(gCountCalls, c.Library ? 1 : 0) << c.Name << ": never through an empty reference";
@@ -204,11 +204,11 @@ TEST_F(InstalledCards, WindowIsShownAtOnceAndFitted)
 {
     Handle({"one"});
     Sup->SetupWindows();
-    TPCIForm* form = Sup->PCIForm;
+    TPCIForm* form = Sup->PCIForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Main->FindComponent("PCIForm"), form);
     EXPECT_TRUE(form->Visible());
-    EXPECT_FALSE(Sup->HelpForm->Visible()) << "the help window follows with the first tick";
+    EXPECT_FALSE(Sup->HelpForm()->Visible()) << "the help window follows with the first tick";
     EXPECT_EQ(form->Caption(), "VELUM-4 Cards installed");
     EXPECT_EQ(form->FormStyle(), fsStayOnTop);
     EXPECT_EQ(form->ClientWidth(), 305);
@@ -236,11 +236,11 @@ TEST_F(InstalledCards, FileCommandFirstInTheFileMenuShowsTheWindowAgain)
     EXPECT_EQ(File->Items(1), Exit);
     EXPECT_EQ(command->Owner(), File);
 
-    Sup->PCIForm->CloseButton->Click();
-    EXPECT_FALSE(Sup->PCIForm->Visible());
+    Sup->PCIForm()->CloseButton->Click();
+    EXPECT_FALSE(Sup->PCIForm()->Visible());
     command->Click();
-    EXPECT_TRUE(Sup->PCIForm->Visible());
-    EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), std::vector<std::string>{"one"}) << "content kept";
+    EXPECT_TRUE(Sup->PCIForm()->Visible());
+    EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), std::vector<std::string>{"one"}) << "content kept";
     EXPECT_EQ(gCountCalls, 1) << "the driver is asked once";
 }
 
@@ -253,8 +253,8 @@ TEST_F(InstalledCards, OnlyAnExactFileCaptionGetsTheCommand)
         Handle({"one"});
         Sup->SetupWindows();
         EXPECT_EQ(File->Count(), 1) << caption;
-        EXPECT_NE(Sup->PCIForm, nullptr) << caption << ": the window is still built";
-        EXPECT_TRUE(Sup->PCIForm->Visible()) << caption;
+        EXPECT_NE(Sup->PCIForm(), nullptr) << caption << ": the window is still built";
+        EXPECT_TRUE(Sup->PCIForm()->Visible()) << caption;
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(InstalledCards, WithoutAMainMenuTheWindowIsStillBuilt)
     Handle({"one"});
     Sup->SetupWindows();
     EXPECT_EQ(File->Count(), 1);
-    EXPECT_TRUE(Sup->PCIForm->Visible());
+    EXPECT_TRUE(Sup->PCIForm()->Visible());
     EXPECT_EQ(Header(), "VELUM-4 Series Settings Program");
 }
 
@@ -296,7 +296,7 @@ TEST_F(InstalledCards, LongTextIsCutWithAnEllipsis)
         const auto start = std::chrono::steady_clock::now();
         Sup->SetupWindows();
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), (std::vector<std::string>{"first", c.Line})) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), (std::vector<std::string>{"first", c.Line})) << c.Name;
         EXPECT_LT(took, std::chrono::seconds(2)) << c.Name;
     }
 }
@@ -335,19 +335,19 @@ TEST_F(InstalledCards, ThrowingDriverOrHandlerIsReportedAndSetUpGoesOn)
         };
         ASSERT_NO_THROW(Sup->SetupWindows()) << c.Name;
         EXPECT_EQ(Services().Errors.Shown, std::vector<std::string>{c.Error}) << c.Name;
-        EXPECT_EQ(Sup->PCIForm->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
         EXPECT_EQ(Header(), c.Header) << c.Name;
         EXPECT_EQ(Asked.size(), c.ThrowingCard < 0 ? 0u : static_cast<size_t>(c.ThrowingCard + 1))
             << c.Name << ": no card is asked after the failure";
-        EXPECT_TRUE(Sup->FHelpPending && TimerRunning()) << c.Name << ": the help window still follows";
-        EXPECT_NE(Sup->TechForm, nullptr) << c.Name;
+        EXPECT_TRUE(Sup->HelpPending() && TimerRunning()) << c.Name << ": the help window still follows";
+        EXPECT_NE(Sup->TechForm(), nullptr) << c.Name;
     }
 }
 
 TEST_F(InstalledCards, WithoutAHandlerNothingIsAsked)
 {
     Sup->SetupWindows();
-    EXPECT_EQ(Sup->PCIForm, nullptr);
+    EXPECT_EQ(Sup->PCIForm(), nullptr);
     EXPECT_EQ(Loader.Loads, 0);
     EXPECT_EQ(File->Count(), 1);
     EXPECT_EQ(Header(), "VELUM-4 Series Settings Program");

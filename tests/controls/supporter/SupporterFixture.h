@@ -35,7 +35,7 @@ protected:
     }
 
     TTestServices& Services() { return TestServices(); }
-    bool TimerRunning() { return Services().Timers.IsRunning(Sup->FWindowHandle, 1); }
+    bool TimerRunning() { return Services().Timers.IsRunning(Sup->WindowHandle(), 1); }
 
     std::unique_ptr<TForm> Main;
     TSetupSupporter* Sup = nullptr;

@@ -18,7 +18,7 @@ TEST_F(SupporterWindows, HeaderLineAcrossTheTopOfTheMainWindow)
     Sup->SetupWindows();
     auto* header = dynamic_cast<TLabel*>(Main->FindComponent("HeaderLabel"));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header, Sup->FHeaderLabel);
+    EXPECT_EQ(header, Sup->HeaderLabel());
     EXPECT_EQ(header->Parent(), Main.get());
     EXPECT_EQ(header->Caption(), "VELUM-4 Series Settings Program");
     EXPECT_EQ(header->Align(), alTop);
@@ -34,7 +34,7 @@ TEST_F(SupporterWindows, HeaderLineAcrossTheTopOfTheMainWindow)
 TEST_F(SupporterWindows, HelpWindowIsBuiltHiddenWithItsControls)
 {
     Sup->SetupWindows();
-    THelpForm* help = Sup->HelpForm;
+    THelpForm* help = Sup->HelpForm();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(Main->FindComponent("HelpForm"), help);
     EXPECT_EQ(help->Owner(), Main.get());
@@ -84,7 +84,7 @@ TEST_F(SupporterWindows, HelpWindowGrowsWithTheScreen)
         SetUp();
         Services().Screen.Screen = Rect(0, 0, c.ScreenW, c.ScreenH);
         Sup->SetupWindows();
-        THelpForm* help = Sup->HelpForm;
+        THelpForm* help = Sup->HelpForm();
         const std::string at = std::to_string(c.ScreenW) + " x " + std::to_string(c.ScreenH);
         EXPECT_EQ(help->ClientWidth(), c.ClientW) << at;
         EXPECT_EQ(help->ClientHeight(), c.ClientH) << at;
@@ -99,7 +99,7 @@ TEST_F(SupporterWindows, SupportWindowFitsItsControls)
 {
     Services().Screen.Screen = Rect(0, 0, 1920, 1080); // not scaled
     Sup->SetupWindows();
-    TTechForm* tech = Sup->TechForm;
+    TTechForm* tech = Sup->TechForm();
     ASSERT_NE(tech, nullptr);
     EXPECT_EQ(Main->FindComponent("TechForm"), tech);
     EXPECT_FALSE(tech->Visible());
@@ -130,10 +130,10 @@ TEST_F(SupporterWindows, SupportWindowFitsItsControls)
 TEST_F(SupporterWindows, EscInTheSupportWindowHidesIt)
 {
     Sup->SetupWindows();
-    Sup->TechForm->ShowForm();
-    ASSERT_TRUE(Sup->TechForm->Visible());
-    EXPECT_TRUE(Sup->TechForm->DialogKey(true));
-    EXPECT_FALSE(Sup->TechForm->Visible());
+    Sup->TechForm()->ShowForm();
+    ASSERT_TRUE(Sup->TechForm()->Visible());
+    EXPECT_TRUE(Sup->TechForm()->DialogKey(true));
+    EXPECT_FALSE(Sup->TechForm()->Visible());
     EXPECT_TRUE(Main->FindComponent("TechForm") != nullptr) << "hidden, not destroyed";
 }
 
@@ -141,20 +141,20 @@ TEST_F(SupporterWindows, FirstTickShowsTheHelpWindowOnceAndStopsTheTimer)
 {
     Main->SetBounds(100, 50, 900, 700);
     Sup->SetupWindows();
-    EXPECT_TRUE(Sup->FHelpPending);
+    EXPECT_TRUE(Sup->HelpPending());
     EXPECT_TRUE(TimerRunning());
     Services().Timers.Advance(99);
-    EXPECT_FALSE(Sup->HelpForm->Visible());
+    EXPECT_FALSE(Sup->HelpForm()->Visible());
     Services().Timers.Advance(1);
-    EXPECT_TRUE(Sup->HelpForm->Visible());
-    EXPECT_FALSE(Sup->FHelpPending);
+    EXPECT_TRUE(Sup->HelpForm()->Visible());
+    EXPECT_FALSE(Sup->HelpPending());
     EXPECT_FALSE(TimerRunning());
-    EXPECT_EQ(Sup->HelpForm->Left(), 100 + (900 - Sup->HelpForm->Width()) / 2) << "centred over the main window";
-    EXPECT_EQ(Sup->HelpForm->Top(), 50 + (700 - Sup->HelpForm->Height()) / 2);
+    EXPECT_EQ(Sup->HelpForm()->Left(), 100 + (900 - Sup->HelpForm()->Width()) / 2) << "centred over the main window";
+    EXPECT_EQ(Sup->HelpForm()->Top(), 50 + (700 - Sup->HelpForm()->Height()) / 2);
 
-    Sup->HelpForm->Hide();
+    Sup->HelpForm()->Hide();
     Services().Timers.Advance(1000);
-    EXPECT_FALSE(Sup->HelpForm->Visible()) << "shown once only";
+    EXPECT_FALSE(Sup->HelpForm()->Visible()) << "shown once only";
     Sup->SetupWindows();
     EXPECT_EQ(Main->ComponentCount(), 4) << "supporter, header, help and support windows; nothing built twice";
 }
@@ -173,7 +173,7 @@ TEST_F(SupporterWindows, RefusedTimerIsAnError)
 TEST_F(SupporterWindows, DestroyingTheSupporterStopsItsTimer)
 {
     Sup->SetupWindows();
-    const HWND window = Sup->FWindowHandle;
+    const HWND window = Sup->WindowHandle();
     ASSERT_TRUE(TimerRunning());
     delete Sup;
     EXPECT_FALSE(Services().Timers.IsRunning(window, 1));
@@ -184,7 +184,7 @@ TEST_F(SupporterWindows, DesignedSupporterBuildsNothing)
 {
     Sup->SetDesigning(true);
     Sup->SetupWindows();
-    EXPECT_EQ(Sup->HelpForm, nullptr);
+    EXPECT_EQ(Sup->HelpForm(), nullptr);
     EXPECT_EQ(Main->ComponentCount(), 1);
     EXPECT_FALSE(TimerRunning());
 }
@@ -218,25 +218,25 @@ TEST_F(SupporterWindows, StartHidesTheHelpWindowAndToursTheFirstBoardImage)
     second->SetParent(Main.get());
     Sup->SetupWindows();
     Services().Timers.Advance(100);
-    ASSERT_TRUE(Sup->HelpForm->Visible());
+    ASSERT_TRUE(Sup->HelpForm()->Visible());
 
-    EXPECT_TRUE(Sup->HelpForm->DialogKey(false)) << "Enter presses Start";
-    EXPECT_FALSE(Sup->HelpForm->Visible());
+    EXPECT_TRUE(Sup->HelpForm()->DialogKey(false)) << "Enter presses Start";
+    EXPECT_FALSE(Sup->HelpForm()->Visible());
     EXPECT_EQ(first->Tours, 1);
     EXPECT_EQ(second->Tours, 0);
 
-    Sup->HelpForm->ShowForm();
-    EXPECT_TRUE(Sup->HelpForm->DialogKey(true)) << "so does Esc";
-    EXPECT_FALSE(Sup->HelpForm->Visible());
+    Sup->HelpForm()->ShowForm();
+    EXPECT_TRUE(Sup->HelpForm()->DialogKey(true)) << "so does Esc";
+    EXPECT_FALSE(Sup->HelpForm()->Visible());
     EXPECT_EQ(first->Tours, 2);
 }
 
 TEST_F(SupporterWindows, StartWithoutABoardImageOnlyHides)
 {
     Sup->SetupWindows();
-    Sup->HelpForm->ShowForm();
-    Sup->HelpForm->StartButton->Click();
-    EXPECT_FALSE(Sup->HelpForm->Visible());
+    Sup->HelpForm()->ShowForm();
+    Sup->HelpForm()->StartButton->Click();
+    EXPECT_FALSE(Sup->HelpForm()->Visible());
 }
 
 } // namespace
@@ -247,7 +247,7 @@ namespace {
 TEST_F(SupporterWindows, EnterInTheHelpTextStaysTheTexts)
 {
     Sup->SetupWindows();
-    THelpForm* help = Sup->HelpForm;
+    THelpForm* help = Sup->HelpForm();
     help->ShowForm();
     help->FocusControl(help->HelpRich);
     ASSERT_EQ(help->ActiveControl(), help->HelpRich);
