@@ -139,10 +139,12 @@ TEST_F(MainFormTest, EveryCommandJumperAndOptionListHasAHandler)
     EXPECT_GE(commands, 5) << "File's print, export and exit, Help's two windows and About";
     for (int i = 0; i < form->ComponentCount(); ++i) {
         TComponent* c = form->Components(i);
-        if (auto* jumper = dynamic_cast<TJumperBase*>(c))
+        if (auto* jumper = dynamic_cast<TJumperBase*>(c)) {
             EXPECT_TRUE(jumper->OnClick) << jumper->Name() << " does not answer a click";
-        if (auto* list = dynamic_cast<TComboBox*>(c))
+        }
+        if (auto* list = dynamic_cast<TComboBox*>(c)) {
             EXPECT_TRUE(list->OnChange) << list->Name() << " moves no jumper";
+        }
     }
 }
 
