@@ -4,7 +4,7 @@
 #include "controls/jumpers/ThreeJumper.h"
 #include "controls/jumpers/TwoJumper.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/forms/Menus.h"
+#include "platform/core/Hotkey.h"
 
 namespace {
 
