@@ -25,6 +25,16 @@ set(RULES
   "app/main.cpp:${MODEL},driver,controls,app,platform/qt/QtBackend.h"
   "app:${MODEL},driver,controls"
 )
+# Board view: files of one folder that must not know each other, so that the board image, its
+# circles and their popup form no cycle. "<file without extension>:<headers it may not include>".
+set(APART_BOARD
+  "controls/board/BoardImage:controls/board/BoardHighlight.h,controls/board/PopupForm.h"
+  "controls/board/PopupForm:controls/board/BoardHighlight.h,controls/board/BoardImage.h"
+  "controls/board/MenuEntries:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+  "controls/board/BoardCircle:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+  "controls/board/PopupOwner:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+)
+set(APART ${APART_BOARD})
 # Toolkit headers belong to the backend and to the tests' start-up with it.
 set(TOOLKIT_FOLDERS "^platform/(qt|testing)/")
 
@@ -56,12 +66,24 @@ foreach(source IN LISTS sources)
       break()
     endif()
   endforeach()
+  set(forbidden "")
+  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${source}")
+  foreach(rule IN LISTS APART)
+    string(REGEX MATCH "^([^:]*):(.*)$" unused "${rule}")
+    if(stem STREQUAL CMAKE_MATCH_1)
+      string(REPLACE "," ";" forbidden "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
   file(STRINGS ${ROOT}/${source} includes REGEX "^#include [\"<]")
   foreach(line IN LISTS includes)
     if(line MATCHES "^#include <Q" AND NOT source MATCHES "${TOOLKIT_FOLDERS}")
       list(APPEND faults "${source}: ${line} (toolkit headers belong to platform/qt/)")
     elseif(line MATCHES "^#include \"([^\"]+)\"")
       set(target "${CMAKE_MATCH_1}")
+      if(target IN_LIST forbidden)
+        list(APPEND faults "${source}: ${line} (${stem} and ${target} must not know each other)")
+        continue()
+      endif()
       set(ok FALSE)
       foreach(folder IN LISTS own allowed)
         path_under("${target}" "${folder}" under)

@@ -7,6 +7,9 @@ class TTwoJumper;
 
 using TRadioPanelChangeEvent = TNotifyEvent;
 
+// The height of the explanation under a panel in its popup, unless the panel gives its own.
+constexpr int kDefaultMemoHeight = 58;
+
 // The container of one topic of the guide: option lists, labels and jumper drawings, with the
 // explanation shown under it in its popup. Hidden on the main window until a popup takes it in.
 class TRadioPanel : public TCustomPanel {
@@ -44,6 +47,6 @@ public:
 private:
     bool FRadioEnabled = false;
     TStrings FLines;
-    int FMemoHeight = 58;
+    int FMemoHeight = kDefaultMemoHeight;
     TAnchors FFinalAnchors = akLeft | akTop;
 };

@@ -134,7 +134,8 @@ TEST_F(MainFormTest, LoadsAll27ComponentsWithTheirStoredPlaces)
     }
 
     TMenuItem* bar = form->MainMenu1->Items();
-    ASSERT_EQ(bar->Count(), 2);
+    // The circles' Settings group is made at load, before Help.
+    ASSERT_EQ(bar->Count(), 3);
     EXPECT_EQ(bar->Items(0), form->File1);
     EXPECT_EQ(form->File1->Caption(), "&File");
     EXPECT_EQ(form->File1->Items(form->File1->Count() - 1), form->Exit2) << "last, below the sheet's commands";

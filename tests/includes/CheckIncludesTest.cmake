@@ -27,6 +27,10 @@ set(REFUSED
   "platform/core/Component.cpp=\"platform/text/RtfReader.h\""
   "controls/board/BoardImage.cpp=\"platform/qt/QtBackend.h\""
   "app/MainForm.cpp=\"platform/qt/QtBackend.h\""
+  # Board view: files of one folder that must not know each other.
+  "controls/board/PopupForm.cpp=\"controls/board/BoardHighlight.h\""
+  "controls/board/BoardImage.h=\"controls/board/BoardHighlight.h\""
+  "controls/board/PopupForm.h=\"controls/board/BoardImage.h\""
 )
 write_tree(${WORK}/refused ${REFUSED})
 run_check(${WORK}/refused code text)
@@ -51,6 +55,10 @@ write_tree(${WORK}/allowed
   "platform/qt/Startup.cpp=\"platform/forms/Application.h\""
   "platform/testing/TestEnvironment.cpp=<QApplication>"
   "controls/board/BoardImage.cpp=\"controls/jumpers/JumperBase.h\""
+  # Board view: the circles know the board image and the popup; those know only the interfaces.
+  "controls/board/BoardHighlight.cpp=\"controls/board/BoardImage.h\""
+  "controls/board/BoardHighlight.h=\"controls/board/PopupOwner.h\""
+  "controls/board/BoardImage.h=\"controls/board/MenuEntries.h\""
   "app/main.cpp=\"platform/qt/QtBackend.h\""
 )
 run_check(${WORK}/allowed code text)
