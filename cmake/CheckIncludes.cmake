@@ -37,6 +37,16 @@ set(APART
   "controls/sheet:controls/jumpers/TwoJumper.h,controls/jumpers/ThreeJumper.h"
   "app/GuideSheet:app/MainForm.h"
 )
+# Board view: files of one folder that must not know each other, so that the board image, its
+# circles and their popup form no cycle. "<file without extension>:<headers it may not include>".
+set(APART_BOARD
+  "controls/board/BoardImage:controls/board/BoardHighlight.h,controls/board/PopupForm.h"
+  "controls/board/PopupForm:controls/board/BoardHighlight.h,controls/board/BoardImage.h"
+  "controls/board/MenuEntries:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+  "controls/board/BoardCircle:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+  "controls/board/PopupOwner:controls/board/BoardHighlight.h,controls/board/BoardImage.h,controls/board/PopupForm.h"
+)
+list(APPEND APART ${APART_BOARD})
 # Toolkit headers belong to the backend and to the tests' start-up with it.
 set(TOOLKIT_FOLDERS "^platform/(qt|testing)/")
 

@@ -45,7 +45,7 @@ void RegisterBoardView()
 {
     TClassInfo image = ClassOf<TBoardImage>("TBoardImage", "TCustomPanel");
     image.Properties = {
-        Ref<TBoardImage, TBoardHighlight>("First", &TBoardImage::SetFirst),
+        Ref<TBoardImage, IBoardCircle>("First", &TBoardImage::SetFirst),
         Ref<TBoardImage, TMainMenu>("Menu", &TBoardImage::SetMenu),
         Bool<TBoardImage>("CenterOnForm", &TBoardImage::SetCenterOnForm),
         Bool<TBoardImage>("Scale", &TBoardImage::SetScale),

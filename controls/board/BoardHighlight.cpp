@@ -9,7 +9,9 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DeviceScale.h"
 #include "platform/core/Component.h"
+#include "platform/core/Hotkey.h"
 #include "platform/core/Object.h"
+#include "platform/forms/Screen.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -18,15 +20,6 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
-
-std::string StripAmpersands(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '&')
-            out += c;
-    return out;
-}
 
 std::string TitleToIdentifier(const std::string& text)
 {
@@ -57,7 +50,9 @@ TBoardHighlight::TBoardHighlight(TComponent* owner)
 
 TBoardHighlight::~TBoardHighlight()
 {
-    ForgetMenuEntries();
+    // Its entries stay in the menu, leading nowhere.
+    if (TBoardImage* board = BoardParent())
+        board->MenuEntries().Forget(this);
     FRestBitmap.reset();
     FAccentBitmap.reset();
     FLitBitmap.reset();
@@ -81,7 +76,7 @@ void TBoardHighlight::SetTitle(const std::string& title)
     if (title == FTitle)
         return;
     FTitle = title;
-    FPopupCaption = StripAmpersands(title);
+    FPopupCaption = StripHotkey(title);
     FNameStem = TitleToIdentifier(title);
 }
 
@@ -142,12 +137,6 @@ void TBoardHighlight::Prepare()
     } else if (!FImagesBuilt) {
         TakeShading();
         BuildImages();
-        if (TBoardImage* board = BoardParent()) {
-            FMainMenu = board->Menu();
-            AddMenuEntries();
-        } else {
-            FMainMenu = nullptr;
-        }
         FImagesBuilt = true;
     } else if (FImagesScale != DeviceScale()) {
         // The window went to a screen of another device scale: the images of the first paint, made
@@ -229,7 +218,7 @@ void TBoardHighlight::MouseLeaveNotification(TMessage& message)
         const TPoint cursor = CursorPos();
         const TPoint p{cursor.X - FPopup->Left(), cursor.Y - FPopup->Top()};
         if (Rect(0, 0, FPopup->Width(), FPopup->Height()).Contains(p)) {
-            FPopup->FCloseOnLeave = true;
+            FPopup->CloseWhenLeft();
             Pin();
         } else {
             FPopup->Close();
@@ -269,11 +258,9 @@ void TBoardHighlight::SetPopupActive(bool active, bool propagate)
         ForEachLinked([active](TBoardHighlight* other) { other->SetPopupActive(active, false); }, false);
 }
 
-void TBoardHighlight::PopupClosed(TObject*, TCloseAction&)
+void TBoardHighlight::PopupClosed()
 {
     SetMenuCheck(false);
-    if (FPopup != nullptr)
-        FPopup->FCloseOnLeave = false;
     Unlight();
     ForEachLinked([](TBoardHighlight* other) { other->Unlight(); }, false);
     RestFromKeys();
@@ -286,8 +273,45 @@ void TBoardHighlight::Unlight()
     NotifyAccessible(TAccessibleChange::State);
 }
 
-void TBoardHighlight::DoneClick(TObject*)
+void TBoardHighlight::Tour(TMessage& message)
 {
-    if (FPopup != nullptr)
-        FPopup->Close();
+    MouseEnterNotification(message);
+    Click();
+    MouseLeaveNotification(message);
+}
+
+void TBoardHighlight::OpenPopup()
+{
+    if (FPopup != nullptr) {
+        if (!FPopup->Visible())
+            FPinned = false;
+        FPopup->ShowAgain();
+        return;
+    }
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TForm* form = Screen->Forms(i);
+        if (form->Caption() == FPopupCaption && form->Tag() == static_cast<intptr_t>(FHighlightType))
+            return;
+    }
+
+    // The popup stands where the panel stood relative to the board's place in the layout, moved
+    // with the board; without a panel, above the board.
+    TRadioPanel* panel = FRadioPanel;
+    TWinControl* board = Parent();
+    int dx = 0, dy = 0;
+    if (auto* image = BoardParent()) {
+        dx = image->DesignLeft() - (panel != nullptr ? panel->Left() : 0);
+        dy = image->DesignTop() - (panel != nullptr ? panel->Top() : 0);
+    }
+    if (panel == nullptr && board != nullptr) {
+        dx = 0;
+        dy = -(board->Height() + 38);
+    }
+    const int boardLeft = board != nullptr ? board->Left() : 0;
+    const int boardTop = board != nullptr ? board->Top() : 0;
+
+    FPopup = new TPopupForm(this, *this);
+    FPinned = false;
+    // The board's client position is used as a screen position as it stands.
+    FPopup->Open(FPopupCaption, static_cast<intptr_t>(FHighlightType), panel, {boardLeft - dx, boardTop - dy});
 }

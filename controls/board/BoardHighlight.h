@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "controls/board/BoardCircle.h"
 #include "controls/board/HighlightType.h"
+#include "controls/board/PopupOwner.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
@@ -15,8 +17,9 @@ class TMenuItem;
 
 // A translucent circle over one place of the card photograph. Moving onto it lights it and every
 // linked circle (same board image, title and kind) and opens the group's popup; a click pins the
-// popup. Its shaded images are built once, before its first paint, from the photograph beneath it.
-class TBoardHighlight : public TGraphicControl {
+// popup. Its shaded images are built once, before its first paint, from the photograph beneath it;
+// its menu entry when the layout is loaded.
+class TBoardHighlight : public TGraphicControl, public IBoardCircle, public IPopupOwner {
 public:
     explicit TBoardHighlight(TComponent* owner);
     ~TBoardHighlight() override;
@@ -61,7 +64,7 @@ public:
     void RestFromKeys();
     // Where the entry of this circle stands in the main menu (group, then entry), for the order in
     // which the keys move between circles; circles without an entry come last.
-    int MenuRank() const;
+    int MenuRank() const override;
 
     // A button named by its title and its place among its linked circles ("Port Termination, A1"),
     // pressed and checked while pinned, expanded while its popup shows.
@@ -82,18 +85,15 @@ public:
     void MouseLeaveNotification(TMessage& message);
 
     void Pin();
-    void PinAndFocus();
     void SetPopupActive(bool active, bool propagate);
-    void PopupClosed(TObject* sender, TCloseAction& action);
     void Unlight();
-    void OpenPopup();
-    void DoneClick(TObject* sender);
 
-    void AddMenuEntries();
-    void MenuEntryClick(TObject* sender);
-    void SetMenuCheck(bool checked);
-    void PreviousClick(TObject* sender);
-    void NextClick(TObject* sender);
+    // The circle's group and entry in the menu, made once when the layout is loaded.
+    void AddMenuEntries(TMainMenu* menu) override;
+    // Chosen in the menu: opens the group's popup pinned, or closes it when the entry is checked.
+    void ChooseFromMenu(TObject* sender) override;
+    // The guided tour's enter, click and leave.
+    void Tour(TMessage& message) override;
 
     // Whether the other circle is linked with this one (itself included).
     bool IsLinkedWith(const TBoardHighlight* other) const;
@@ -101,19 +101,22 @@ public:
     class TBoardImage* BoardParent() const;
 
 protected:
+    // What the popup tells its circle.
+    void PopupActivated(bool active) override { SetPopupActive(active, true); }
+    void PopupClosed() override;
+    void StepEntry(int step) override;
+
     void CMMouseEnter(TMessage& message) override { MouseEnterNotification(message); }
     void CMMouseLeave(TMessage& message) override { MouseLeaveNotification(message); }
-    // One of its menu entries is being destroyed.
-    void Notification(TComponent* component) override;
-
 private:
     void BuildImages();
     void SetKeyLit(bool on);
     // Keeps the colour and strengths the images are made with from now on.
     void TakeShading();
+    void PinAndFocus();
+    void OpenPopup();
+    void SetMenuCheck(bool checked);
     TMenuItem* NewMenuItem(const std::string& caption, const std::string& stem);
-    void ForgetMenuEntries();
-    void StepEntry(int step);
     // Calls f on every linked circle, in child-list order, each exactly once even if the list
     // changes under the walk.
     template <class F>
@@ -134,6 +137,7 @@ private:
     std::string FNameStem;
     TMainMenu* FMainMenu = nullptr;
     bool FImagesBuilt = false;
+    bool FMenuEntriesAdded = false;
     // The device scale the images were made for, and the colour and strengths they were made with:
     // a surface of another scale gets the same images again at its resolution.
     double FImagesScale = 0;
@@ -168,10 +172,5 @@ inline void TBoardHighlight::ForEachLinked(F f, bool includeSelf)
     }
 }
 
-// The circle that created a menu entry, or null for items the circles did not create.
-TBoardHighlight* EntryOwner(const TMenuItem* item);
-
-// Every & removed.
-std::string StripAmpersands(const std::string& text);
 // The text reduced to an identifier (the stem of a menu entry's component name).
 std::string TitleToIdentifier(const std::string& text);

@@ -1,10 +1,11 @@
 #include "controls/board/BoardImage.h"
 
-#include "controls/board/BoardHighlight.h"
+#include <algorithm>
+#include <tuple>
+
+#include "controls/board/BoardCircle.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/forms/Form.h"
 #include "platform/graphics/Graphic.h"
-#include "platform/forms/Screen.h"
 
 TBoardImage::TBoardImage(TComponent* owner) : TCustomPanel(owner), FPicture(std::make_unique<TPicture>())
 {
@@ -74,12 +75,6 @@ TRect TBoardImage::DestinationRect() const
     return Rect(0, 0, pw, ph);
 }
 
-const TGraphic* TBoardImage::GetPalette() const
-{
-    const TGraphic* g = FPicture->Graphic();
-    return g != nullptr && g->HasPalette() ? g : nullptr;
-}
-
 bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight)
 {
     const int pw = FPicture->Width();
@@ -98,11 +93,7 @@ void TBoardImage::HandlePictureChange()
     const int pw = FPicture->Width();
     const int ph = FPicture->Height();
     if (pw > 0 && ph > 0) {
-        try {
-            FAspectRatio = static_cast<double>(ph) / static_cast<double>(pw);
-        } catch (...) {
-            FAspectRatio = 1.0;
-        }
+        FAspectRatio = static_cast<double>(ph) / static_cast<double>(pw);
         if (AutoSize())
             SetBounds(Left(), Top(), pw, ph);
     }
@@ -110,8 +101,6 @@ void TBoardImage::HandlePictureChange()
         if (!g->IsMetafileOrIcon())
             g->SetTransparent(FTransparent);
         SetOpaque(!g->Transparent() && (FStretch || (g->Width() >= Width() && g->Height() >= Height())));
-        if (UpdatePalette() && FPainting)
-            Repaint();
     } else {
         SetOpaque(false);
     }
@@ -119,39 +108,64 @@ void TBoardImage::HandlePictureChange()
         Invalidate();
 }
 
-// Realising a palette only matters on palette-based displays; the graphics here are true colour,
-// so this asks the form only when a graphic really carries a modified palette.
-bool TBoardImage::UpdatePalette()
-{
-    TGraphic* g = FPicture->Graphic();
-    if (!Visible() || IsLoading() || g == nullptr || !g->PaletteModified())
-        return false;
-    if (!g->HasPalette()) {
-        g->SetPaletteModified(false);
-        return false;
-    }
-    TForm* form = ParentForm();
-    if (form == nullptr || !form->Active() || !form->HandleAllocated())
-        return false;
-    form->Perform(WM_QUERYNEWPALETTE, 0, 0);
-    g->SetPaletteModified(false);
-    return true;
-}
-
-// Before every paint: the first records where the layout put the panel, and each centres it.
+// Before the first paint: where the layout put the panel, kept for the popups, and then its place on
+// the parent.
 void TBoardImage::Prepare()
 {
     if (!FDesignPosSaved) {
         FDesignLeft = Left();
         FDesignTop = Top();
         FDesignPosSaved = true;
+        CentreOnParent();
     }
-    TWinControl* parent = Parent();
-    if (FCenterOnForm && !IsDesigning() && parent != nullptr)
-        SetBounds((parent->Width() - Width()) / 2, (parent->Height() - Height()) / 2, Width(), Height());
     if (IsDesigning() && FScale)
         SetHeight(RoundHalfEven(Width() * FAspectRatio));
     FPicture->PrepareFor(DeviceScale());
+}
+
+// Centred by the parent's outer size, halves truncated toward zero.
+void TBoardImage::CentreOnParent()
+{
+    TWinControl* parent = Parent();
+    if (!FCenterOnForm || IsDesigning() || parent == nullptr)
+        return;
+    FCentredWidth = Width();
+    FCentredHeight = Height();
+    SetBounds((parent->Width() - Width()) / 2, (parent->Height() - Height()) / 2, Width(), Height());
+}
+
+void TBoardImage::ParentSizeChanged()
+{
+    TCustomPanel::ParentSizeChanged();
+    if (FDesignPosSaved)
+        CentreOnParent();
+}
+
+void TBoardImage::BoundsChanged()
+{
+    TCustomPanel::BoundsChanged();
+    // A new picture sizes the panel: it takes its place on the parent again.
+    if (FDesignPosSaved && (Width() != FCentredWidth || Height() != FCentredHeight))
+        CentreOnParent();
+}
+
+void TBoardImage::Loaded()
+{
+    TCustomPanel::Loaded();
+    AddMenuEntries();
+}
+
+void TBoardImage::AddMenuEntries()
+{
+    for (TControl* c : std::vector<TControl*>(ControlList()))
+        if (auto* circle = dynamic_cast<IBoardCircle*>(c))
+            circle->AddMenuEntries(FMenu);
+}
+
+void TBoardImage::Notification(TComponent* component)
+{
+    TCustomPanel::Notification(component);
+    FMenuEntries.Remove(component);
 }
 
 void TBoardImage::Paint()
@@ -190,7 +204,33 @@ void TBoardImage::StartTour(TMessage& message)
 {
     if (FFirst == nullptr)
         return;
-    FFirst->MouseEnterNotification(message);
-    FFirst->Click();
-    FFirst->MouseLeaveNotification(message);
+    FFirst->Tour(message);
+}
+
+namespace {
+
+// Where the layout created the component: its place among its owner's components.
+int LayoutIndex(const TComponent* c)
+{
+    const TComponent* owner = c->Owner();
+    if (owner == nullptr)
+        return 0;
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        if (owner->Components(i) == c)
+            return i;
+    return owner->ComponentCount();
+}
+
+} // namespace
+
+std::vector<TControl*> TBoardImage::KeyFocusOrder() const
+{
+    // The child list changes as circles come to the front, so the order is worked out afresh.
+    std::vector<TControl*> order = TCustomPanel::KeyFocusOrder();
+    auto key = [](const TControl* c) {
+        const auto* circle = dynamic_cast<const IBoardCircle*>(c);
+        return std::make_tuple(circle != nullptr ? circle->MenuRank() : kNoMenuRank, LayoutIndex(c));
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) { return key(a) < key(b); });
+    return order;
 }

@@ -2,26 +2,27 @@
 
 #include <memory>
 
+#include "controls/board/MenuEntries.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/graphics/Picture.h"
 
-class TBoardHighlight;
+class IBoardCircle;
 class TMainMenu;
-class TGraphic;
 
 // Private message that starts the guided tour at the First circle.
 constexpr uint32_t WM_STARTTOUR = 1186;
 
-// The card photograph on a container panel, carrying the highlight circles as children. It
-// re-centres itself on its parent before every paint and records where the layout put it before its
-// first paint, so that popups can be placed relative to that.
+// The card photograph on a container panel, carrying the highlight circles as children. It records
+// where the layout put it before its first paint, so that popups can be placed relative to that, and
+// centres itself on its parent then and whenever the parent's size or its own changes. The circles'
+// menu entries are made when the layout is loaded; which circle made which entry is kept here.
 class TBoardImage : public TCustomPanel {
 public:
     explicit TBoardImage(TComponent* owner);
     ~TBoardImage() override;
 
-    TBoardHighlight* First() const { return FFirst; }
-    void SetFirst(TBoardHighlight* first) { FFirst = first; }
+    IBoardCircle* First() const { return FFirst; }
+    void SetFirst(IBoardCircle* first) { FFirst = first; }
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu) { FMenu = menu; }
     bool CenterOnForm() const { return FCenterOnForm; }
@@ -45,10 +46,14 @@ public:
     double AspectRatio() const { return FAspectRatio; }
 
     TRect DestinationRect() const;
-    // The palette of the picture's graphic, or null.
-    const TGraphic* GetPalette() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
+    // Each circle, in child-list order, adds its group and entry to Menu (done once, at load).
+    void AddMenuEntries();
+    TMenuEntries& MenuEntries() { return FMenuEntries; }
+    const TMenuEntries& MenuEntries() const { return FMenuEntries; }
+
+    void Loaded() override;
     void Prepare() override;
     void Paint() override;
 
@@ -60,13 +65,18 @@ public:
 protected:
     void WndProc(TMessage& message) override;
     void HandlePictureChange();
-    bool UpdatePalette();
+    void BoundsChanged() override;
+    void ParentSizeChanged() override;
+    // One of the circles' menu entries is being destroyed.
+    void Notification(TComponent* component) override;
 
 private:
     void StartTour(TMessage& message);
+    void CentreOnParent();
 
     std::unique_ptr<TPicture> FPicture;
-    TBoardHighlight* FFirst = nullptr;
+    TMenuEntries FMenuEntries;
+    IBoardCircle* FFirst = nullptr;
     TMainMenu* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FScale = true;
@@ -78,4 +88,7 @@ private:
     bool FDesignPosSaved = false;
     int FDesignLeft = 0;
     int FDesignTop = 0;
+    // The size the panel was last centred with.
+    int FCentredWidth = -1;
+    int FCentredHeight = -1;
 };

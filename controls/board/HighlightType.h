@@ -19,3 +19,6 @@ struct THighlightStyle {
 };
 
 const THighlightStyle& HighlightStyle(THighlightType kind);
+
+// The kinds in the order their groups stand in the main menu, before Help.
+constexpr THighlightType kMenuGroupOrder[] = {htSettings, htCalibration, htOptions};

@@ -14,7 +14,6 @@ TRadioPanel::TRadioPanel(TComponent* owner) : TCustomPanel(owner)
     SetBevelOuter(bvNone);
     SetHeight(100);
     SetWidth(194);
-    FMemoHeight = 58;
     SetVisible(false);
 }
 

@@ -8,6 +8,9 @@ class TTwoJumper;
 
 using TRadioPanelChangeEvent = TNotifyEvent;
 
+// The height of the explanation under a panel in its popup, unless the panel gives its own.
+constexpr int kDefaultMemoHeight = 58;
+
 // The container of one topic of the guide: option lists, labels and jumper drawings, with the
 // explanation shown under it in its popup. Hidden on the main window until a popup takes it in.
 // With RadioEnabled its two-pin jumpers are one choice: a click closes the one clicked alone.
@@ -53,6 +56,6 @@ private:
     bool FPlaced = false;
     bool FRadioEnabled = false;
     TStrings FLines;
-    int FMemoHeight = 58;
+    int FMemoHeight = kDefaultMemoHeight;
     TAnchors FFinalAnchors = akLeft | akTop;
 };

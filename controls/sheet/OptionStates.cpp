@@ -2,7 +2,7 @@
 
 #include "controls/jumpers/RadioPanel.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/forms/Menus.h"
+#include "platform/core/Hotkey.h"
 
 namespace {
 

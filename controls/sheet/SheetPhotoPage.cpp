@@ -5,7 +5,7 @@
 
 #include "controls/sheet/SheetCallouts.h"
 #include "controls/sheet/SheetPager.h"
-#include "platform/forms/Menus.h"
+#include "platform/core/Hotkey.h"
 
 namespace {
 

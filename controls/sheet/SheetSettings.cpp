@@ -6,20 +6,18 @@
 
 std::vector<TBoardHighlight*> SettingsInMenuOrder(TBoardImage& board)
 {
+    // A board without a menu made no entries at load: it is given one, and its circles add them now.
     if (board.Menu() == nullptr) {
         TComponent* owner = board.Owner() != nullptr ? board.Owner() : &board;
         board.SetMenu(new TMainMenu(owner));
+        board.AddMenuEntries();
     }
-    // As the first paint does: each circle, in child-list order, adds its entry.
-    for (TControl* c : std::vector<TControl*>(board.ControlList()))
-        if (auto* circle = dynamic_cast<TBoardHighlight*>(c))
-            circle->Prepare();
     std::vector<TBoardHighlight*> settings;
     TMainMenu& menu = *board.Menu();
     for (int i = 0; i < menu.Items()->Count(); ++i) {
         TMenuItem* group = menu.Items()->Items(i);
         for (int j = 0; j < group->Count(); ++j)
-            if (TBoardHighlight* owner = EntryOwner(group->Items(j)))
+            if (auto* owner = dynamic_cast<TBoardHighlight*>(board.MenuEntries().Owner(group->Items(j))))
                 settings.push_back(owner);
     }
     return settings;

@@ -4,6 +4,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Hotkey.h"
 #include "platform/core/Object.h"
 #include "platform/controls/AccessibleBridge.h"
 
@@ -17,15 +18,6 @@ int Gap(const TRect& a, const TRect& b)
     const int dx = std::max({0, a.Left - b.Right, b.Left - a.Right});
     const int dy = std::max({0, a.Top - b.Bottom, b.Top - a.Bottom});
     return dx + dy;
-}
-
-std::string WithoutAmpersands(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '&')
-            out += c;
-    return out;
 }
 
 } // namespace
@@ -61,7 +53,7 @@ std::string TControl::AccessibleName() const
     if (!FAccessibleName.empty())
         return FAccessibleName;
     if (const TControl* label = LabelledBy())
-        return WithoutAmpersands(label->Caption());
+        return StripHotkey(label->Caption());
     return {};
 }
 
@@ -82,7 +74,7 @@ TAccessibleRole TLabel::AccessibleRole() const
 std::string TLabel::AccessibleName() const
 {
     const std::string name = TControl::AccessibleName();
-    return name.empty() ? WithoutAmpersands(Caption()) : name;
+    return name.empty() ? StripHotkey(Caption()) : name;
 }
 
 void TControl::SetAccessibleDescription(const std::string& text)

@@ -177,6 +177,8 @@ protected:
     virtual void CMMouseEnter(TMessage& message);
     virtual void CMMouseLeave(TMessage& message);
     virtual void BoundsChanged() {}
+    // The parent's outer size changed; its anchors and alignment have been applied.
+    virtual void ParentSizeChanged() {}
     virtual void VisibleChanged();
     virtual void TextChanged() {}
     virtual void ColorChanged();

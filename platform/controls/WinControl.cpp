@@ -134,6 +134,9 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
         FHandle->SyncBounds();
     if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         ClientResized(oldClientWidth, oldClientHeight);
+    if (Width() != before.Width() || Height() != before.Height())
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->ParentSizeChanged();
 }
 
 void TWinControl::ClientResized(int oldWidth, int oldHeight)

@@ -103,8 +103,8 @@ void TForm::Reframe(const TFrameExtents& frame, bool known, int menuBarHeight)
 void TForm::BoundsChanged()
 {
     TWinControl::BoundsChanged();
-    // A control that places itself by the window's outer size (a board image centring itself) does so
-    // at its next paint, also when only the frame changed and the client area kept its size.
+    // A control that places itself by the window's outer size (a board image centring itself) is
+    // drawn again, also when only the frame changed and the client area kept its size.
     if (Width() != FLastOuterWidth || Height() != FLastOuterHeight) {
         FLastOuterWidth = Width();
         FLastOuterHeight = Height();
@@ -476,11 +476,6 @@ void TForm::FitClientToChildren()
             c->SetBounds(c->Left() - left, c->Top() - top, c->Width(), c->Height());
     SetClientWidth(right - left);
     SetClientHeight(bottom - top);
-}
-
-void TForm::Loaded()
-{
-    TWinControl::Loaded();
 }
 
 std::unique_ptr<TWidgetHandle> TForm::CreateHandle()

@@ -122,7 +122,6 @@ public:
     // top-left corner becomes the client origin.
     void FitClientToChildren();
 
-    void Loaded() override;
 
     // The main window is a window, every other form a dialog; each is named by its caption.
     TAccessibleRole AccessibleRole() const override;

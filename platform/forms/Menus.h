@@ -81,5 +81,3 @@ private:
 // such top-level item in order; or null.
 TMenuItem* FindMenuEntry(const TMainMenu& menu, const std::string& group, const std::string& title);
 
-// Removes the & accelerator markers (&& stands for a literal &).
-std::string StripHotkey(const std::string& caption);

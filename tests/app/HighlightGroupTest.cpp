@@ -87,7 +87,7 @@ TEST_F(HighlightGroup, LeavingOntoThePopupKeepsItUntilThePointerLeavesItsRectang
     TestServices().Cursor.Pos = {TerminPopupRect.Left, TerminPopupRect.Top};
     form->BoardImage1->MouseLeft();
     EXPECT_TRUE(popup->Visible());
-    EXPECT_TRUE(popup->FCloseOnLeave);
+    EXPECT_TRUE(popup->ClosesOnLeave());
     EXPECT_TRUE(form->TermHighlightA2->Pinned());
     EXPECT_TRUE(Item("PortTermination1")->Checked());
 
@@ -106,7 +106,7 @@ TEST_F(HighlightGroup, LeavingOntoThePopupKeepsItUntilThePointerLeavesItsRectang
     TestServices().Cursor.Pos = {TerminPopupRect.Right, TerminPopupRect.Top + 150};
     static_cast<TWinControl*>(popup->FindComponent("DoneButton"))->MouseLeft();
     EXPECT_FALSE(popup->Visible());
-    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(popup->ClosesOnLeave());
     EXPECT_FALSE(Item("PortTermination1")->Checked());
     for (TBoardHighlight* c : Termination())
         EXPECT_FALSE(c->Lit()) << c->Name();

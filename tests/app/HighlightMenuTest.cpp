@@ -75,7 +75,11 @@ TEST_F(HighlightMenu, PinningAndClosingManyTimesKeepsTheMenuBarsWidgets)
     const auto menus = [window] {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return window->findChildren<QMenu*>().size();
+        // The bar's own overflow menu, untitled, is not one of ours.
+        qsizetype titled = 0;
+        for (const QMenu* menu : window->findChildren<QMenu*>())
+            titled += menu->title().isEmpty() ? 0 : 1;
+        return titled;
     };
     const qsizetype before = menus();
     EXPECT_EQ(before, 3); // File, Settings, Help
@@ -185,8 +189,12 @@ protected:
         c->SetHighlightType(kind);
         return c;
     }
-    // What the board's first paint prepares: the circles' images and menu entries.
-    void Prepare() { board->PrepareControls(); }
+    // What loading a layout and the board's first paint do: the circles' menu entries, then their images.
+    void Prepare()
+    {
+        board->AddMenuEntries();
+        board->PrepareControls();
+    }
     TMenuItem* Named(const std::string& name) const { return dynamic_cast<TMenuItem*>(window->FindComponent(name)); }
 
     std::unique_ptr<TForm> window;
@@ -285,17 +293,17 @@ TEST_F(HandBuiltMenuWindow, ADestroyedEntryIsForgottenAndAnItemMadeLaterIsForeig
     Prepare();
     TMenuItem* second = Named("Second1");
     ASSERT_NE(second, nullptr);
-    ASSERT_NE(EntryOwner(second), nullptr);
+    ASSERT_NE(board->MenuEntries().Owner(second), nullptr);
     const TMenuItem* gone = second;
     delete second;
-    EXPECT_EQ(EntryOwner(gone), nullptr);
+    EXPECT_EQ(board->MenuEntries().Owner(gone), nullptr);
     // A new item may well take the freed memory; Next still steps over it.
     int foreignClicks = 0;
     auto* foreign = new TMenuItem(window.get());
     foreign->SetCaption("&Foreign");
     foreign->OnClick = [&](TObject*) { ++foreignClicks; };
     Named("Settings1")->Add(foreign);
-    EXPECT_EQ(EntryOwner(foreign), nullptr);
+    EXPECT_EQ(board->MenuEntries().Owner(foreign), nullptr);
     Named("First1")->Click();
     Press(first->Popup(), "NextButton");
     EXPECT_EQ(foreignClicks, 0);
@@ -304,7 +312,7 @@ TEST_F(HandBuiltMenuWindow, ADestroyedEntryIsForgottenAndAnItemMadeLaterIsForeig
     // A circle destroyed before its entry: the entry goes later without telling it.
     TMenuItem* firstEntry = Named("First1");
     delete first;
-    EXPECT_EQ(EntryOwner(firstEntry), nullptr);
+    EXPECT_EQ(board->MenuEntries().Owner(firstEntry), nullptr);
     delete firstEntry;
     EXPECT_EQ(Named("Settings1")->Count(), 1);
 }
@@ -316,7 +324,7 @@ TEST_F(HandBuiltMenuWindow, ABoardWithoutMenuMakesNoEntriesAndItsButtonsDoNothin
     Prepare();
     EXPECT_EQ(menu->Items()->Count(), 2);
     EXPECT_EQ(circle->MainMenu(), nullptr);
-    circle->MenuEntryClick(circle);
+    circle->ChooseFromMenu(circle);
     TPopupForm* popup = circle->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(circle->Pinned());

@@ -34,6 +34,10 @@ set(REFUSED
   "controls/sheet/OptionStates.cpp=\"controls/jumpers/ThreeJumper.h\""
   "controls/sheet/BenchSheet.cpp=\"app/MainForm.h\""
   "app/GuideSheet.cpp=\"app/MainForm.h\""
+  # Board view: files of one folder that must not know each other.
+  "controls/board/PopupForm.cpp=\"controls/board/BoardHighlight.h\""
+  "controls/board/BoardImage.h=\"controls/board/BoardHighlight.h\""
+  "controls/board/PopupForm.h=\"controls/board/BoardImage.h\""
 )
 write_tree(${WORK}/refused ${REFUSED})
 run_check(${WORK}/refused code text)
@@ -58,6 +62,10 @@ write_tree(${WORK}/allowed
   "platform/qt/Startup.cpp=\"platform/forms/Application.h\""
   "platform/testing/TestEnvironment.cpp=<QApplication>"
   "controls/board/BoardImage.cpp=\"controls/jumpers/JumperBase.h\""
+  # Board view: the circles know the board image and the popup; those know only the interfaces.
+  "controls/board/BoardHighlight.cpp=\"controls/board/BoardImage.h\""
+  "controls/board/BoardHighlight.h=\"controls/board/PopupOwner.h\""
+  "controls/board/BoardImage.h=\"controls/board/MenuEntries.h\""
   "app/main.cpp=\"platform/qt/QtBackend.h\""
   "controls/jumpers/RadioPanel.cpp=\"controls/jumpers/TwoJumper.h\""
   "controls/jumpers/TwoJumper.cpp=\"controls/jumpers/TwoJumper.h\""

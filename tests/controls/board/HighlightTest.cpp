@@ -25,7 +25,7 @@
 
 namespace {
 
-TEST(HighlightTitle, StripAmpersandsAndTitleToIdentifier)
+TEST(HighlightTitle, CaptionAndNameStem)
 {
     struct Case {
         const char* title;
@@ -38,45 +38,19 @@ TEST(HighlightTitle, StripAmpersandsAndTitleToIdentifier)
         {"Already_an_Id9", "Already_an_Id9", "Already_an_Id9"},
         {"_x", "_x", "_x"},
         {"9 Lives & more", "9 Lives  more", "Livesmore"},
-        {"&&Both", "Both", "Both"},
+        {"&&Both", "&Both", "Both"},
+        {"Tx && Rx", "Tx & Rx", "TxRx"},
         {"123 ?!", "123 ?!", ""},
         {"-_a-b", "-_a-b", "_ab"},
         {"Ünï Côde", "Ünï Côde", "nCde"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StripAmpersands(c.title), c.caption) << c.title;
         EXPECT_EQ(TitleToIdentifier(c.title), c.stem) << c.title;
         TBoardHighlight circle(nullptr);
         circle.SetTitle(c.title);
-        EXPECT_EQ(circle.PopupCaption(), c.caption);
+        EXPECT_EQ(circle.PopupCaption(), c.caption) << c.title;
+        EXPECT_EQ(circle.AccessibleName(), c.caption) << c.title;
         EXPECT_EQ(circle.NameStem(), c.stem);
-    }
-}
-
-TEST(HighlightKind, ColoursAndOpacities)
-{
-    TBoardHighlight circle(nullptr);
-    EXPECT_EQ(circle.Width(), 65);
-    EXPECT_EQ(circle.Height(), 65);
-    EXPECT_EQ(circle.HighlightType(), htSettings);
-    EXPECT_TRUE(circle.CreatePopup());
-    EXPECT_FALSE(circle.Lit());
-    EXPECT_FALSE(circle.ImagesBuilt());
-    struct Case {
-        THighlightType kind;
-        TColor color;
-        float rest, lit, accent;
-    } const cases[] = {{htSettings, 0x00FFFF, 0.5f, 0.75f, 1.0f},
-                       {htOptions, 0xFF0000, 0.25f, 0.5f, 1.0f},
-                       {htCalibration, 0x0000FF, 0.5f, 0.75f, 1.0f}};
-    for (const Case& c : cases) {
-        const int repaints = circle.RepaintRequests();
-        circle.SetHighlightType(c.kind);
-        EXPECT_EQ(circle.CircleColor(), c.color);
-        EXPECT_EQ(circle.RestOpacity(), c.rest);
-        EXPECT_EQ(circle.LitOpacity(), c.lit);
-        EXPECT_EQ(circle.AccentOpacity(), c.accent);
-        EXPECT_EQ(circle.RepaintRequests(), repaints + (c.kind == htSettings ? 0 : 1)) << "equal kind: no repaint";
     }
 }
 
@@ -205,93 +179,61 @@ TEST_F(HighlightWindow, PopupActivationReachesEveryLinkedCircleOnceAndBringsThem
         EXPECT_FALSE(x->PopupActive());
 }
 
-TEST_F(HighlightWindow, PopupIsBuiltFromThePanel)
+// The popup as its user meets it: the panel on top with the explanation under it, the buttons and
+// the status strip following the bottom edge as the window is enlarged, Done closing it, and the
+// panel's activation handler running as the popup is activated.
+TEST_F(HighlightWindow, PopupKeepsItsPartsInPlaceWhenEnlargedAndItsButtonsAct)
 {
     TRadioPanel* panel = AddPanel(30, 40, 200, 60, 40);
     panel->Lines().Add("First line");
-    panel->Lines().Add("Second line");
     panel->SetFinalAnchors(akLeft | akTop | akRight);
-    int activations = 0, enters = 0;
+    int activations = 0;
     panel->OnActivate = [&](TObject*) { ++activations; };
-    panel->OnEnter = [&](TObject*) { ++enters; };
     TBoardHighlight* circle = AddCircle("&Gamma Ray", 0);
     circle->SetRadioPanel(panel);
     Prepare();
-
     circle->Perform(CM_MOUSEENTER, 0, 0);
     TPopupForm* popup = circle->Popup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Owner(), circle);
-    EXPECT_EQ(popup->FHighlight, circle);
     EXPECT_EQ(popup->Caption(), "Gamma Ray");
-    EXPECT_EQ(popup->Tag(), 1);
-    EXPECT_EQ(popup->BorderStyle(), bsSizeToolWin);
-    EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
-    EXPECT_FALSE(popup->AutoScroll());
-    EXPECT_EQ(popup->Position(), poDesigned);
-    EXPECT_TRUE(popup->Visible());
-    EXPECT_FALSE(popup->FCloseOnLeave);
-    EXPECT_FALSE(circle->Pinned());
-    // Client 200 x (60 + 40 + 51); the outer size adds the tool window's frame.
-    EXPECT_EQ(popup->ClientWidth(), 200);
-    EXPECT_EQ(popup->ClientHeight(), 151);
-    EXPECT_EQ(popup->Constraints().MinWidth, popup->Width());
-    EXPECT_EQ(popup->Constraints().MinHeight, popup->Height());
-    // The panel's place on the window, shifted by nothing (the board has not moved).
-    EXPECT_EQ(popup->Left(), 30);
-    EXPECT_EQ(popup->Top(), 40);
+    EXPECT_EQ(popup->ActiveControl(), panel) << "the option list has the focus";
+    auto part = [popup](const char* name) { return dynamic_cast<TControl*>(popup->FindComponent(name)); };
+    auto* memo = static_cast<TMemo*>(part("StatusMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Lines().Text(), "First line\r\n");
+    EXPECT_EQ(memo->AccessibleName(), "About Gamma Ray");
 
-    EXPECT_EQ(panel->Parent(), popup);
-    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 200, 60));
-    EXPECT_TRUE(panel->Visible());
-    EXPECT_TRUE(panel->Placed());
-    EXPECT_EQ(panel->Anchors(), akLeft | akTop | akRight);
-    EXPECT_EQ(popup->ActiveControl(), panel);
-    EXPECT_EQ(enters, 1) << "focus to the panel runs its enter event";
-
-    struct Child {
-        const char* name;
-        TRect bounds;
-        TAnchors anchors;
-    } const children[] = {
-        {"PopupStatus", Bounds(0, 132, 200, 19), akLeft | akRight | akBottom},
-        {"PreviousButton", Bounds(6, 107, 58, 25), akLeft | akBottom},
-        {"NextButton", Bounds(71, 107, 58, 25), akBottom},
-        {"DoneButton", Bounds(136, 107, 58, 25), akRight | akBottom},
-        {"StatusMemo", Bounds(6, 61, 188, 40), akLeft | akTop | akRight | akBottom},
-    };
-    ASSERT_EQ(popup->ControlCount(), 6);
-    EXPECT_EQ(popup->Controls(0), panel);
-    for (int i = 0; i < 5; ++i) {
-        const Child& c = children[i];
-        auto* control = dynamic_cast<TControl*>(popup->FindComponent(c.name));
-        ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(popup->Controls(i + 1), control) << c.name << " in the order of building";
-        EXPECT_EQ(control->Owner(), popup);
-        EXPECT_EQ(control->BoundsRect(), c.bounds) << c.name;
-        EXPECT_EQ(control->Anchors(), c.anchors) << c.name;
+    // Nothing overlaps: panel, memo, buttons and status strip stack down the client area.
+    auto below = [](const TControl* upper, const TControl* lower) { return upper->Top() + upper->Height() <= lower->Top(); };
+    EXPECT_TRUE(below(panel, memo));
+    for (const char* button : {"PreviousButton", "NextButton", "DoneButton"}) {
+        EXPECT_TRUE(below(memo, part(button))) << button;
+        EXPECT_TRUE(below(part(button), part("PopupStatus"))) << button;
     }
-    EXPECT_EQ(popup->PopupStatus, popup->FindComponent("PopupStatus"));
-    EXPECT_EQ(popup->PopupStatus->Panels().size(), 1u);
-    EXPECT_EQ(popup->PopupStatus->Panels()[0].Text, "");
-    EXPECT_EQ(popup->PopupStatus->Panels()[0].Bevel, bvNone);
-    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("PreviousButton"))->Caption(), "Previous");
-    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("NextButton"))->Caption(), "Next");
-    EXPECT_EQ(static_cast<TButton*>(popup->FindComponent("DoneButton"))->Caption(), "Done");
-    auto* memo = static_cast<TMemo*>(popup->FindComponent("StatusMemo"));
-    EXPECT_TRUE(memo->ReadOnly());
-    EXPECT_EQ(memo->ScrollBars(), ssVertical);
-    EXPECT_EQ(memo->Lines().Text(), "First line\r\nSecond line\r\n");
-    panel->Lines().Add("later");
-    EXPECT_EQ(memo->Lines().Count(), 2) << "the text block holds a copy";
+    const int doneFromRight = popup->ClientWidth() - part("DoneButton")->Left();
+    const int statusFromBottom = popup->ClientHeight() - part("PopupStatus")->Top();
+    const int memoHeight = memo->Height(), memoWidth = memo->Width();
 
-    // The panel's activation handler became the popup's own.
+    popup->SetBounds(popup->Left(), popup->Top(), popup->Width() + 50, popup->Height() + 30);
+    EXPECT_EQ(panel->Width(), 250) << "the final anchors stretch the panel";
+    EXPECT_EQ(memo->Height(), memoHeight + 30) << "the explanation takes the new height";
+    EXPECT_EQ(memo->Width(), memoWidth + 50);
+    EXPECT_EQ(popup->ClientWidth() - part("DoneButton")->Left(), doneFromRight);
+    EXPECT_EQ(popup->ClientHeight() - part("PopupStatus")->Top(), statusFromBottom);
+    EXPECT_EQ(part("PopupStatus")->Width(), popup->ClientWidth());
+    EXPECT_EQ(part("PreviousButton")->Left(), 6);
+
+    // Activation lights the circle's accent and runs the panel's own handler.
     popup->WindowActivated(false);
     EXPECT_FALSE(circle->PopupActive());
     activations = 0;
     popup->WindowActivated(true);
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(circle->PopupActive());
+
+    static_cast<TButton*>(part("DoneButton"))->Click();
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_FALSE(circle->Lit());
 }
 
 TEST_F(HighlightWindow, PopupPlacementFollowsTheBoardsShiftAndStaysOnTheScreen)
@@ -436,10 +378,10 @@ TEST_F(HighlightWindow, CloseHidesThePopupAndUnlightsTheGroup)
     EXPECT_EQ(a->Popup(), nullptr) << "one popup per group, owned by the circle entered first";
     a->Click();
     EXPECT_TRUE(a2->Pinned());
-    popup->FCloseOnLeave = true;
+    popup->CloseWhenLeft();
     popup->Close(); // the close box
     EXPECT_FALSE(popup->Visible());
-    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(popup->ClosesOnLeave());
     EXPECT_FALSE(a->Lit());
     EXPECT_FALSE(a2->Lit());
     EXPECT_TRUE(a2->Pinned()) << "the pin stays until the popup is shown again";

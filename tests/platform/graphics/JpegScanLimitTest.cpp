@@ -12,6 +12,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/JPEGImage.h"
+#include "tests/platform/graphics/JpegPixels.h"
 
 namespace {
 
@@ -78,14 +79,6 @@ TBytes WithScans(int scans)
     return b;
 }
 
-std::vector<uint32_t> Pixels(const TJPEGImage& image)
-{
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < image.Height(); ++y)
-        pixels.insert(pixels.end(), image.Bitmap().ScanLine(y), image.Bitmap().ScanLine(y) + image.Width());
-    return pixels;
-}
-
 TEST(JpegScanLimit, UpToTheLimitDecodesBeyondItIsRefused)
 {
     TJPEGImage plain;
@@ -96,7 +89,7 @@ TEST(JpegScanLimit, UpToTheLimitDecodesBeyondItIsRefused)
     const TBytes most = WithScans(MaxJpegScans);
     TJPEGImage atLimit;
     atLimit.LoadFromBytes(most.data(), most.size());
-    EXPECT_EQ(Pixels(atLimit), Pixels(plain)) << "the repeated scan changes nothing";
+    EXPECT_EQ(JpegPixels(atLimit), JpegPixels(plain)) << "the repeated scan changes nothing";
 
     for (int scans : {MaxJpegScans + 1, 2000}) {
         const TBytes many = WithScans(scans);

@@ -14,6 +14,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/JPEGImage.h"
+#include "tests/platform/graphics/JpegPixels.h"
 
 namespace {
 
@@ -109,14 +110,6 @@ std::vector<int> WarningsOf(const TBytes& data, std::string* first)
     return w.Codes;
 }
 
-std::vector<uint32_t> Pixels(const TJPEGImage& image)
-{
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < image.Height(); ++y)
-        pixels.insert(pixels.end(), image.Bitmap().ScanLine(y), image.Bitmap().ScanLine(y) + image.Width());
-    return pixels;
-}
-
 struct TWarningCase {
     const char* Name;
     bool Jfif;
@@ -187,7 +180,7 @@ TEST(JpegWarnings, OnlyDamageThatSpoilsThePictureRefusesIt)
         TJPEGImage image;
         if (c.Accepted) {
             ASSERT_NO_THROW(image.LoadFromBytes(damaged.data(), damaged.size())) << c.Name;
-            EXPECT_EQ(Pixels(image), Pixels(reference)) << c.Name << ": every pixel as encoded";
+            EXPECT_EQ(JpegPixels(image), JpegPixels(reference)) << c.Name << ": every pixel as encoded";
         } else {
             try {
                 image.LoadFromBytes(damaged.data(), damaged.size());

@@ -1,45 +1,28 @@
+// The circle's entry in the main menu: made at load, checked while its popup is pinned, chosen,
+// and stepped from with Previous and Next.
 #include <algorithm>
-#include <map>
 
 #include "controls/board/BoardHighlight.h"
+#include "controls/board/BoardImage.h"
 #include "controls/board/PopupForm.h"
 #include "platform/forms/Menus.h"
 #include "platform/core/Object.h"
 
 namespace {
 
-// Entries the circles created, so that Previous and Next can step over foreign items. An entry
-// leaves the map when it or its circle is destroyed (keyed by the component, which is what a
-// destruction notice names).
-std::map<const TComponent*, TBoardHighlight*>& EntryOwners()
-{
-    static std::map<const TComponent*, TBoardHighlight*> owners;
-    return owners;
-}
+// The main window's last group, before which the circles' groups stand.
+constexpr const char* kHelpGroup = "&Help";
 
-const char* GroupStem(THighlightType kind)
-{
-    switch (kind) {
-    case htOptions:
-        return "Options";
-    case htCalibration:
-        return "Calibration";
-    default:
-        return "Settings";
-    }
-}
-
-// Captions before which a group item is inserted.
+// Captions before which a group item is inserted: the groups after it, then Help.
 std::vector<std::string> InsertBefore(THighlightType kind)
 {
-    switch (kind) {
-    case htSettings:
-        return {"&Calibration", "&Options", "&Help"};
-    case htCalibration:
-        return {"&Options", "&Help"};
-    default:
-        return {"&Help"};
-    }
+    std::vector<std::string> before;
+    const auto* at = std::find(std::begin(kMenuGroupOrder), std::end(kMenuGroupOrder), kind);
+    if (at != std::end(kMenuGroupOrder))
+        for (const auto* k = at + 1; k != std::end(kMenuGroupOrder); ++k)
+            before.emplace_back(HighlightStyle(*k).MenuGroup);
+    before.emplace_back(kHelpGroup);
+    return before;
 }
 
 // The first entry captioned `title` in a top-level item captioned `group`; its item and index.
@@ -54,26 +37,6 @@ bool FindEntry(TMainMenu* menu, const std::string& group, const std::string& tit
 }
 
 } // namespace
-
-TBoardHighlight* EntryOwner(const TMenuItem* item)
-{
-    const auto it = EntryOwners().find(item);
-    return it == EntryOwners().end() ? nullptr : it->second;
-}
-
-void TBoardHighlight::ForgetMenuEntries()
-{
-    auto& owners = EntryOwners();
-    for (auto it = owners.begin(); it != owners.end();)
-        it = it->second == this ? owners.erase(it) : std::next(it);
-}
-
-void TBoardHighlight::Notification(TComponent* component)
-{
-    TGraphicControl::Notification(component);
-    if (auto it = EntryOwners().find(component); it != EntryOwners().end() && it->second == this)
-        EntryOwners().erase(it);
-}
 
 // A menu item owned by the main window, named by the stem and the smallest free number. A title
 // without any letter gives an empty stem; such entries take the stem "MenuEntry".
@@ -93,20 +56,25 @@ TMenuItem* TBoardHighlight::NewMenuItem(const std::string& caption, const std::s
     return item;
 }
 
-void TBoardHighlight::AddMenuEntries()
+void TBoardHighlight::AddMenuEntries(TMainMenu* menu)
 {
+    TBoardImage* board = BoardParent();
+    if (FMenuEntriesAdded || board == nullptr)
+        return;
+    FMenuEntriesAdded = true;
+    FMainMenu = menu;
     if (FMainMenu == nullptr)
         return;
     const std::string group = HighlightStyle(FHighlightType).MenuGroup;
     TMenuItem* root = FMainMenu->Items();
     const int n = root->Count();
-    auto addEntry = [this](TMenuItem* groupItem) {
+    auto addEntry = [this, board](TMenuItem* groupItem) {
         if (FTitle.empty())
             return;
         TMenuItem* entry = NewMenuItem(FTitle, FNameStem);
-        entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
-        EntryOwners()[entry] = this;
-        entry->FreeNotification(this);
+        entry->OnClick = [this](TObject* sender) { ChooseFromMenu(sender); };
+        board->MenuEntries().Add(entry, this);
+        entry->FreeNotification(board);
         groupItem->Add(entry);
     };
     if (TMenuItem* item = root->FindByCaption(group)) {
@@ -114,7 +82,7 @@ void TBoardHighlight::AddMenuEntries()
             addEntry(item);
         return;
     }
-    TMenuItem* groupItem = NewMenuItem(group, GroupStem(FHighlightType));
+    TMenuItem* groupItem = NewMenuItem(group, TitleToIdentifier(group));
     const std::vector<std::string> before = InsertBefore(FHighlightType);
     int at = n;
     for (int i = 0; i < n; ++i)
@@ -134,7 +102,7 @@ void TBoardHighlight::SetMenuCheck(bool checked)
         groupItem->Items(index)->SetChecked(checked);
 }
 
-void TBoardHighlight::MenuEntryClick(TObject* sender)
+void TBoardHighlight::ChooseFromMenu(TObject* sender)
 {
     auto* item = dynamic_cast<TMenuItem*>(sender);
     if (item != nullptr && IsExactly<TMenuItem>(sender) && item->Checked()) {
@@ -146,7 +114,7 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
             ForEachLinked(
                 [sender](TBoardHighlight* other) {
                     if (other->FPopup != nullptr)
-                        other->MenuEntryClick(sender);
+                        other->ChooseFromMenu(sender);
                 },
                 true);
         return;
@@ -160,7 +128,9 @@ void TBoardHighlight::StepEntry(int step)
 {
     TMenuItem* groupItem = nullptr;
     int j = 0;
-    if (FMainMenu == nullptr || !FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, j))
+    TBoardImage* board = BoardParent();
+    if (FMainMenu == nullptr || board == nullptr
+        || !FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, j))
         return;
     if (FPopup != nullptr)
         FPopup->Close();
@@ -169,31 +139,20 @@ void TBoardHighlight::StepEntry(int step)
     int target = j;
     for (int tries = 0; tries < count; ++tries) {
         target = (target + step + count) % count;
-        if (EntryOwner(groupItem->Items(target)) != nullptr)
+        if (board->MenuEntries().Owner(groupItem->Items(target)) != nullptr)
             break;
     }
-    if (TBoardHighlight* owner = EntryOwner(groupItem->Items(target)))
-        owner->MenuEntryClick(this);
-}
-
-void TBoardHighlight::PreviousClick(TObject*)
-{
-    StepEntry(-1);
-}
-
-void TBoardHighlight::NextClick(TObject*)
-{
-    StepEntry(1);
+    if (IBoardCircle* owner = board->MenuEntries().Owner(groupItem->Items(target)))
+        owner->ChooseFromMenu(this);
 }
 
 int TBoardHighlight::MenuRank() const
 {
-    constexpr int kNoEntry = 1 << 30;
     if (FMainMenu == nullptr)
-        return kNoEntry;
+        return kNoMenuRank;
     TMenuItem* groupItem = nullptr;
     int index = 0;
     if (!FindEntry(FMainMenu, HighlightStyle(FHighlightType).MenuGroup, FTitle, groupItem, index))
-        return kNoEntry;
+        return kNoMenuRank;
     return FMainMenu->Items()->IndexOf(groupItem) * 1000 + index;
 }
