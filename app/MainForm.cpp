@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/DoublePhotograph.h"
+#include "controls/supporter/GuideCommands.h"
 #include "platform/graphics/Picture.h"
 #include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
@@ -112,14 +113,12 @@ void TMainForm::Exit2Click(TObject*)
 
 void TMainForm::Howtousethisprogram1Click(TObject*)
 {
-    if (SetSup->HelpForm != nullptr)
-        SetSup->HelpForm->ShowForm();
+    ShowHowToUse(*SetSup);
 }
 
 void TMainForm::TechnicalSupport1Click(TObject*)
 {
-    if (SetSup->TechForm != nullptr)
-        SetSup->TechForm->ShowForm();
+    ShowTechnicalSupport(*SetSup);
 }
 
 void TMainForm::FormActivate(TObject*)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "controls/supporter/GuideCommands.h"
 #include "driver/KorDrv.h"
 #include "platform/layout/FormBinding.h"
 #include "platform/layout/LayoutLoader.h"
@@ -113,14 +114,12 @@ void TDemoForm::Exit1Click(TObject*)
 
 void TDemoForm::HowTo1Click(TObject*)
 {
-    if (SetSup->HelpForm != nullptr)
-        SetSup->HelpForm->ShowForm();
+    ShowHowToUse(*SetSup);
 }
 
 void TDemoForm::TechnicalSupport1Click(TObject*)
 {
-    if (SetSup->TechForm != nullptr)
-        SetSup->TechForm->ShowForm();
+    ShowTechnicalSupport(*SetSup);
 }
 
 void TDemoForm::RunButtonClick(TObject*)
