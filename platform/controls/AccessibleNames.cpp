@@ -6,6 +6,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/Object.h"
 #include "platform/controls/AccessibleBridge.h"
+#include "platform/core/Backend.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ void TControl::SetAccessibleDescription(const std::string& text)
 
 void TControl::NotifyAccessible(TAccessibleChange change) const
 {
-    if (IAccessibleBridge* bridge = AccessibleBridge())
-        bridge->Changed(this, change);
+    // A control's end is told from its destructor, which must not throw: with no backend there is no
+    // bridge that could know the control.
+    if (change == TAccessibleChange::Destroyed && !BackendInstalled())
+        return;
+    AccessibleBridge().Changed(this, change);
 }
