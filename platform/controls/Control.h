@@ -178,6 +178,8 @@ protected:
     virtual void CMMouseLeave(TMessage& message);
     virtual void BoundsChanged() {}
     virtual void VisibleChanged();
+    // After Enabled changed: a windowed control tells its widget.
+    virtual void EnabledChanged() {}
     virtual void TextChanged() {}
     virtual void ColorChanged();
     virtual void FontChanged();
