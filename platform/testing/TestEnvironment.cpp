@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "platform/core/Backend.h"
@@ -11,9 +10,11 @@
 
 void StartTestApplication(IBackend& toolkit, int& argc, char** argv)
 {
-    // Installed once, for the rest of the process.
-    static std::unique_ptr<TTestBackend> backend;
-    backend = std::make_unique<TTestBackend>(toolkit);
+    // Installed once, for the rest of the process: a second start is refused by InstallBackend
+    // while the first backend stays whole.
+    static TTestBackend* backend = nullptr;
+    if (backend == nullptr)
+        backend = new TTestBackend(toolkit);
     InstallBackend(*backend);
     std::string error;
     if (!InitializeApplication(argc, argv, error, TToolkitStart::Test)) {
