@@ -27,9 +27,6 @@ bool Set(const char* name)
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0';
 }
-} // namespace
-
-namespace {
 
 // Qt's offscreen platform has fonts and paints, and needs no window system.
 void ChooseNoDisplay(int argc, char** argv)
