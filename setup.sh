@@ -75,6 +75,13 @@ run)
     ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    # The model, its test doubles and its own tests configured as where Qt is missing: they build
+    # and pass on the recording backend, with no toolkit (the program and the toolkit's tests are
+    # left out). Its objects come from the same ccache as the release build's.
+    phase "the model without the toolkit (build-model)"
+    configure build-model -DCMAKE_UNITY_BUILD=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+    build build-model model_targets
+    ctest --test-dir build-model --output-on-failure -j"$(nproc)"
     phase "release build (gcc): the programs the end-to-end scenarios run"
     configure_release ON ON
     build build e2e_programs

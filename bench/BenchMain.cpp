@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    StartTestApplication(argc, argv);
+    StartQtTestApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         StopTestApplication();

@@ -37,7 +37,7 @@ void InstalledCardsToHelpWindow(benchmark::State& state)
 {
     gReportedCards = static_cast<int32_t>(state.range(0));
     TReportingDriver driver;
-    SetDynamicLibraries(&driver);
+    TLibraryLoaderScope loading(driver);
     for (auto _ : state) {
         state.PauseTiming();
         TestServices().Reset();
@@ -65,7 +65,6 @@ void InstalledCardsToHelpWindow(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    SetDynamicLibraries(nullptr);
 }
 BENCHMARK(InstalledCardsToHelpWindow)->Arg(3)->Arg(20000)->Unit(benchmark::kMillisecond);
 

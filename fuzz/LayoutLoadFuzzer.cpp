@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     QuietToolkit();
-    StartTestApplication(*argc, *argv);
+    StartQtTestApplication(*argc, *argv);
     return 0;
 }
 

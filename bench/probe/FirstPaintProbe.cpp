@@ -11,13 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 
-#include "app/DoublePhotograph.h"
-#include "app/MainForm.h"
-#include "app/MainFormPreparation.h"
+#include "app/GuideStart.h"
+#include "platform/core/Backend.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Startup.h"
+#include "platform/forms/Form.h"
 #include "platform/qt/QtBackend.h"
 
 namespace {
@@ -78,23 +76,15 @@ int main(int argc, char** argv)
 {
     const bool guide = argc > 1 && std::strcmp(argv[1], "guide") == 0;
     if (guide) {
-        InstallQtBackend();
-        // As the program starts: the layout read ahead while the toolkit starts.
-        auto prepared = PrepareMainFormLayout();
-        std::string error;
-        if (!InitializeApplication(argc, argv, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        if (PrimaryDeviceScale() > 1.0)
-            PrepareDoublePhotograph();
-        std::unique_ptr<TPreparedLayout> layout = prepared.get();
-        new TMainForm(Application, *layout);
-        Application->MainForm()->ShowForm();
-        QWidget* window = MainWindowWidget();
-        const bool painted = window != nullptr && WaitForFirstPaint(window);
-        FinalizeApplication();
-        return painted ? 0 : 1;
+        // As the program starts, with its first paint in place of its event loop.
+        InstallBackend(QtBackend());
+        TProgramStart start = GuideStart();
+        start.Run = [] {
+            Application->MainForm()->ShowForm();
+            QWidget* window = MainWindowWidget();
+            return window != nullptr && WaitForFirstPaint(window) ? 0 : 1;
+        };
+        return RunProgram(argc, argv, start);
     }
     QApplication app(argc, argv);
     QWidget window;

@@ -37,12 +37,4 @@ void* TSimulatingLoader::Symbol(void* library, const std::string& name)
     return reinterpret_cast<void*>(&SimulatedEntryPoint);
 }
 
-TSimulatedDriverScope::TSimulatedDriverScope() : FPrevious(DynamicLibraries()), FLoader(FPrevious)
-{
-    SetDynamicLibraries(&FLoader);
-}
-
-TSimulatedDriverScope::~TSimulatedDriverScope()
-{
-    SetDynamicLibraries(&FPrevious);
-}
+TSimulatedDriverScope::TSimulatedDriverScope() : FLoader(DynamicLibraries()), FScope(FLoader) {}

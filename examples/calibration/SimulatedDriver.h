@@ -23,12 +23,11 @@ private:
 class TSimulatedDriverScope {
 public:
     TSimulatedDriverScope();
-    ~TSimulatedDriverScope();
     TSimulatedDriverScope(const TSimulatedDriverScope&) = delete;
     TSimulatedDriverScope& operator=(const TSimulatedDriverScope&) = delete;
     const TSimulatingLoader& Loader() const { return FLoader; }
 
 private:
-    IDynamicLibraryService& FPrevious;
     TSimulatingLoader FLoader;
+    TLibraryLoaderScope FScope;
 };

@@ -1,15 +1,8 @@
 #include "platform/controls/AccessibleBridge.h"
 
-namespace {
-IAccessibleBridge* gBridge = nullptr;
-}
+#include "platform/core/Backend.h"
 
-void SetAccessibleBridge(IAccessibleBridge* bridge)
+IAccessibleBridge& AccessibleBridge()
 {
-    gBridge = bridge;
-}
-
-IAccessibleBridge* AccessibleBridge()
-{
-    return gBridge;
+    return Backend("Telling assistive technology of a change").Accessibility();
 }

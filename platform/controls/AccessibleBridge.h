@@ -4,8 +4,9 @@
 
 class TControl;
 
-// Assistive technology: the backend tells it of changes to the controls. Optional: with no bridge
-// installed no assistive technology can be listening, and changes go nowhere.
+// Assistive technology: the backend tells it of changes to the controls. A piece of the backend
+// (platform/core/Backend.h); a backend without assistive technology answers with a bridge that
+// drops the changes.
 class IAccessibleBridge {
 public:
     virtual ~IAccessibleBridge() = default;
@@ -14,6 +15,5 @@ public:
     virtual void Changed(const TControl* control, TAccessibleChange change) = 0;
 };
 
-void SetAccessibleBridge(IAccessibleBridge* bridge);
-// The installed bridge, or null.
-IAccessibleBridge* AccessibleBridge();
+// The installed backend's bridge; EInvalidOperation when no backend is installed.
+IAccessibleBridge& AccessibleBridge();

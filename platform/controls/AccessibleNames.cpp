@@ -7,6 +7,7 @@
 #include "platform/core/Hotkey.h"
 #include "platform/core/Object.h"
 #include "platform/controls/AccessibleBridge.h"
+#include "platform/core/Backend.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ void TControl::SetAccessibleDescription(const std::string& text)
 
 void TControl::NotifyAccessible(TAccessibleChange change) const
 {
-    if (IAccessibleBridge* bridge = AccessibleBridge())
-        bridge->Changed(this, change);
+    // A control's end is told from its destructor, which must not throw: with no backend there is no
+    // bridge that could know the control.
+    if (change == TAccessibleChange::Destroyed && !BackendInstalled())
+        return;
+    AccessibleBridge().Changed(this, change);
 }

@@ -122,6 +122,7 @@ void TControl::SetEnabled(bool v)
     if (v == FEnabled)
         return;
     FEnabled = v;
+    EnabledChanged();
     Invalidate();
 }
 

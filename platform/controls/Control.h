@@ -180,6 +180,8 @@ protected:
     // The parent's outer size changed; its anchors and alignment have been applied.
     virtual void ParentSizeChanged() {}
     virtual void VisibleChanged();
+    // After Enabled changed: a windowed control tells its widget.
+    virtual void EnabledChanged() {}
     virtual void TextChanged() {}
     virtual void ColorChanged();
     virtual void FontChanged();

@@ -2,16 +2,7 @@
 
 #include "platform/core/Backend.h"
 
-namespace {
-TBackendSlot<IHandleFactory> gFactory("Creating a window");
-}
-
-void SetHandleFactory(IHandleFactory* factory)
-{
-    gFactory.Install(factory);
-}
-
 IHandleFactory& HandleFactory()
 {
-    return gFactory.Get();
+    return Backend("Creating a window").Handles();
 }

@@ -12,7 +12,7 @@ class TMemo;
 class TRichEdit;
 
 // Creates the realisations (widget handles) of the windowed controls, when a control first needs
-// one. The backend installs its factory at start; the model calls nothing else to get a widget.
+// one. It is a piece of the backend (platform/core/Backend.h); the model calls nothing else to get a widget.
 class IHandleFactory {
 public:
     virtual ~IHandleFactory() = default;
@@ -24,6 +24,5 @@ public:
     virtual std::unique_ptr<TWidgetHandle> CreateRichEditHandle(TRichEdit* control) = 0;
 };
 
-void SetHandleFactory(IHandleFactory* factory);
-// The installed factory; EInvalidOperation when there is none.
+// The installed backend's factory; EInvalidOperation when no backend is installed.
 IHandleFactory& HandleFactory();

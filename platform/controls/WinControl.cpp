@@ -206,6 +206,7 @@ void TWinControl::HandleNeeded()
         if (FHandle) {
             FHandle->SyncBounds();
             FHandle->SyncState();
+            FHandle->SyncEnabled();
         }
     }
     // Hidden children get their widgets when they are first shown.
@@ -242,6 +243,13 @@ void TWinControl::VisibleChanged()
         if (IFormFocus* form = ParentFormFocus(); form != nullptr && AsForm() == nullptr)
             form->ControlHidden(this);
     }
+}
+
+void TWinControl::EnabledChanged()
+{
+    TControl::EnabledChanged();
+    if (FHandle)
+        FHandle->SyncEnabled();
 }
 
 void TWinControl::ColorChanged()

@@ -108,6 +108,7 @@ public:
 protected:
     virtual std::unique_ptr<TWidgetHandle> CreateHandle();
     void VisibleChanged() override;
+    void EnabledChanged() override;
     void ColorChanged() override;
     void FontChanged() override;
     void TextChanged() override;

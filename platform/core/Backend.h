@@ -2,32 +2,54 @@
 
 #include <string>
 
-#include "platform/core/Exceptions.h"
+class IHandleFactory;
+class IAccessibleBridge;
+class IEventLoop;
+class ITimerService;
+class IScreenService;
+class ICursorService;
+class IMessageBoxService;
+class IErrorDisplay;
+class IDynamicLibraryService;
+class IResourceReader;
+class ITextRenderer;
+class IApplicationToolkit;
+class ISheetPrinter;
 
-// The model reaches its toolkit only through interfaces it owns (widget handles, text, the event
-// loop, start-up, resources, OS services); a backend installs its realisations at start, before
-// anything is shown (the Qt one: InstallQtBackend in platform/qt/QtBackend.h). One slot holds one
-// such interface.
-template <class Interface>
-class TBackendSlot {
+// Everything the model asks of its toolkit and operating system, as one object: widget handles,
+// assistive technology, the event loop and timers, screen and cursor, message boxes, the error
+// display, library loading, resources, text, start-up and printing. A program installs one backend
+// at start (the Qt one: QtBackend() in platform/qt/QtBackend.h; the tests a recording one, see
+// platform/testing) and keeps it for the rest of the process. Each piece is a pure virtual, so a
+// backend cannot leave one out; the model uses no piece before a backend is installed, and trying
+// to is an error that names the piece.
+class IBackend {
 public:
-    // `what` names the service in the error raised when it is used before installation.
-    explicit constexpr TBackendSlot(const char* what) : FWhat(what) {}
+    virtual ~IBackend() = default;
+    // Names the backend in errors ("Qt", "recording").
+    virtual std::string Name() const = 0;
 
-    void Install(Interface* realisation) { FRealisation = realisation; }
-    Interface* Installed() const { return FRealisation; }
-
-    // The realisation; using one that was never installed is a programming error, reported as such
-    // rather than as a null dereference.
-    Interface& Get() const
-    {
-        if (FRealisation == nullptr)
-            throw EInvalidOperation(std::string(FWhat) +
-                                    " used before a toolkit backend was installed (call InstallQtBackend() at start)");
-        return *FRealisation;
-    }
-
-private:
-    const char* FWhat;
-    Interface* FRealisation = nullptr;
+    virtual IHandleFactory& Handles() = 0;
+    virtual IAccessibleBridge& Accessibility() = 0;
+    virtual IEventLoop& Loop() = 0;
+    virtual ITimerService& Timers() = 0;
+    virtual IScreenService& Screen() = 0;
+    virtual ICursorService& Cursor() = 0;
+    virtual IMessageBoxService& MessageBoxes() = 0;
+    virtual IErrorDisplay& Errors() = 0;
+    virtual IDynamicLibraryService& Libraries() = 0;
+    virtual IResourceReader& Resources() = 0;
+    virtual ITextRenderer& Text() = 0;
+    virtual IApplicationToolkit& Application() = 0;
+    virtual ISheetPrinter& Printer() = 0;
 };
+
+// Installs the process's backend; the caller keeps it alive for the rest of the process. Installing
+// another one over it is refused (EInvalidOperation): every piece in use would change under the
+// windows that were made with the first.
+void InstallBackend(IBackend& backend);
+// The installed backend. `what` names what the model was doing, for the error raised when no
+// backend is installed ("Creating a window used before a backend was installed ...").
+IBackend& Backend(const char* what);
+// Whether one is installed: for tear-down that has nothing to undo when none ever was.
+bool BackendInstalled();

@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/core/Backend.h"
 #include "platform/forms/Form.h"
 #include "platform/os/EventLoop.h"
 #include "platform/os/OsServices.h"
@@ -40,15 +41,14 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     FTerminated = true;
-    // Without a backend no loop runs that could end.
-    if (IEventLoop* loop = InstalledEventLoop())
-        loop->Exit(0);
+    // Without a backend no loop can be running: there is nothing to end but the flag.
+    if (BackendInstalled())
+        EventLoop().Exit(0);
 }
 
 void TApplication::ProcessMessages()
 {
-    if (IEventLoop* loop = InstalledEventLoop())
-        loop->ProcessEvents();
+    EventLoop().ProcessEvents();
 }
 
 void TApplication::ShowException(const std::exception& error)
@@ -58,8 +58,7 @@ void TApplication::ShowException(const std::exception& error)
 
 void TApplication::ShowException(const std::string& message)
 {
-    if (IErrorDisplay* display = OsServices().Errors)
-        display->ShowError(message);
+    ErrorDisplay().ShowError(message);
 }
 
 void TApplication::HandleException()

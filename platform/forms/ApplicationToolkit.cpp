@@ -2,16 +2,7 @@
 
 #include "platform/core/Backend.h"
 
-namespace {
-TBackendSlot<IApplicationToolkit> gToolkit("Starting the application");
-}
-
-void SetApplicationToolkit(IApplicationToolkit* toolkit)
-{
-    gToolkit.Install(toolkit);
-}
-
 IApplicationToolkit& ApplicationToolkit()
 {
-    return gToolkit.Get();
+    return Backend("Starting the application").Application();
 }

@@ -3,17 +3,17 @@
 #include <string>
 
 struct TApplicationIdentity;
+enum class TToolkitStart;
 class TForm;
 
 // The toolkit's part in the application's life: starting and ending it, telling the desktop who the
-// program is, bringing a window forward. The backend installs it at start; Startup.h and
+// program is, bringing a window forward. A piece of the backend (platform/core/Backend.h); Startup.h and
 // ApplicationIdentity.h are the model's calls to it.
 class IApplicationToolkit {
 public:
     virtual ~IApplicationToolkit() = default;
-    virtual bool Initialize(int& argc, char** argv, std::string& error) = 0;
-    // Starts the toolkit for work that shows no window (writing a document), with no display.
-    virtual bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error) = 0;
+    // Starts the toolkit as `how` says (Startup.h); false, with a one-line reason, when it cannot.
+    virtual bool Initialize(int& argc, char** argv, TToolkitStart how, std::string& error) = 0;
     virtual void Finalize() = 0;
     virtual void SetIdentity(const TApplicationIdentity& identity) = 0;
     // Restores the form's window if it is minimised, raises it and makes it the active window.
@@ -22,6 +22,5 @@ public:
     virtual double PrimaryDeviceScale() const { return 1.0; }
 };
 
-void SetApplicationToolkit(IApplicationToolkit* toolkit);
-// The installed toolkit; EInvalidOperation when there is none.
+// The installed backend's; EInvalidOperation when no backend is installed.
 IApplicationToolkit& ApplicationToolkit();

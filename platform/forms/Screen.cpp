@@ -13,14 +13,12 @@ TScreen* Screen = &gScreen;
 
 TRect TScreen::ScreenRect() const
 {
-    IScreenService* s = OsServices().Screen;
-    return s != nullptr ? s->ScreenRect() : Rect(0, 0, 1024, 768);
+    return ScreenService().ScreenRect();
 }
 
 TRect TScreen::WorkAreaRect() const
 {
-    IScreenService* s = OsServices().Screen;
-    return s != nullptr ? s->WorkArea() : ScreenRect();
+    return ScreenService().WorkArea();
 }
 
 void TScreen::AddForm(TForm* form)

@@ -2,16 +2,7 @@
 
 #include "platform/core/Backend.h"
 
-namespace {
-TBackendSlot<ISheetPrinter> gPrinter("Printing");
-}
-
-void SetSheetPrinter(ISheetPrinter* printer)
-{
-    gPrinter.Install(printer);
-}
-
 ISheetPrinter& SheetPrinter()
 {
-    return gPrinter.Get();
+    return Backend("Printing").Printer();
 }

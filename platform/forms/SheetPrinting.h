@@ -12,8 +12,8 @@ enum class TPaperSize { A4, Letter };
 // Paints every page of a document; called again whenever the output asks (a print preview repaints).
 using TSheetPaint = std::function<void(IPageCanvas& canvas)>;
 
-// Printed documents and the dialogs that go with them, as the toolkit offers them; the backend
-// installs its realisation at start.
+// Printed documents and the dialogs that go with them, as the toolkit offers them; a piece of
+// the backend (platform/core/Backend.h).
 class ISheetPrinter {
 public:
     virtual ~ISheetPrinter() = default;
@@ -35,6 +35,5 @@ public:
                             std::string& path) = 0;
 };
 
-void SetSheetPrinter(ISheetPrinter* printer);
-// The installed realisation; EInvalidOperation when there is none.
+// The installed backend's; EInvalidOperation when no backend is installed.
 ISheetPrinter& SheetPrinter();

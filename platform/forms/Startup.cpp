@@ -1,15 +1,20 @@
 #include "platform/forms/Startup.h"
 
-#include "platform/forms/ApplicationToolkit.h"
+#include <cstdio>
+#include <exception>
 
-bool InitializeApplication(int& argc, char** argv, std::string& error)
+#include "platform/forms/Application.h"
+#include "platform/forms/ApplicationToolkit.h"
+#include "platform/os/OsServices.h"
+
+bool InitializeApplication(int& argc, char** argv, std::string& error, TToolkitStart how)
 {
-    return ApplicationToolkit().Initialize(argc, argv, error);
+    return ApplicationToolkit().Initialize(argc, argv, how, error);
 }
 
 bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error)
 {
-    return ApplicationToolkit().InitializeWithoutDisplay(argc, argv, error);
+    return InitializeApplication(argc, argv, error, TToolkitStart::WithoutDisplay);
 }
 
 void FinalizeApplication()
@@ -20,4 +25,31 @@ void FinalizeApplication()
 double PrimaryDeviceScale()
 {
     return ApplicationToolkit().PrimaryDeviceScale();
+}
+
+int RunProgram(int& argc, char** argv, const TProgramStart& start)
+{
+    if (start.BeforeToolkit)
+        start.BeforeToolkit();
+    std::string error;
+    if (!InitializeApplication(argc, argv, error)) {
+        std::fprintf(stderr, "%s: %s\n", start.Name.c_str(), error.c_str());
+        return 1;
+    }
+    Application->Title = start.Title;
+    if (start.AfterToolkit)
+        start.AfterToolkit();
+    try {
+        if (start.MakeWindows)
+            start.MakeWindows();
+    } catch (const std::exception& e) {
+        const std::string message = start.WindowsSource + " cannot be loaded: " + e.what();
+        std::fprintf(stderr, "%s: %s\n", start.Name.c_str(), message.c_str());
+        MessageBox(message, start.Title, MB_OK | MB_ICONERROR);
+        FinalizeApplication();
+        return 2;
+    }
+    const int code = start.Run ? start.Run() : Application->Run();
+    FinalizeApplication();
+    return code;
 }

@@ -3,26 +3,24 @@
 #include "platform/core/Backend.h"
 
 namespace {
-TBackendSlot<ITextRenderer> gRenderer("Text rendering");
-}
-
-void SetTextRenderer(ITextRenderer* renderer)
+ITextRenderer& Renderer()
 {
-    gRenderer.Install(renderer);
+    return Backend("Text rendering").Text();
 }
+} // namespace
 
 int MeasureTextWidth(const TFont& font, std::string_view text)
 {
-    return gRenderer.Get().MeasureTextWidth(font, text);
+    return Renderer().MeasureTextWidth(font, text);
 }
 
 int MeasureTextHeight(const TFont& font)
 {
-    return gRenderer.Get().MeasureTextHeight(font);
+    return Renderer().MeasureTextHeight(font);
 }
 
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text,
                 const TColor* background, double deviceScale)
 {
-    gRenderer.Get().RenderText(target, clip, x, y, font, text, background, deviceScale);
+    Renderer().RenderText(target, clip, x, y, font, text, background, deviceScale);
 }

@@ -8,7 +8,7 @@
 class TBitmap;
 class TFont;
 
-// Text is measured and drawn by the toolkit; the backend installs its renderer at start.
+// Text is measured and drawn by the toolkit; a piece of the backend (platform/core/Backend.h).
 class ITextRenderer {
 public:
     virtual ~ITextRenderer() = default;
@@ -18,9 +18,7 @@ public:
                             std::string_view text, const TColor* background, double deviceScale) = 0;
 };
 
-void SetTextRenderer(ITextRenderer* renderer);
-
-// Through the installed renderer; EInvalidOperation when there is none.
+// Through the installed backend's renderer; EInvalidOperation when no backend is installed.
 int MeasureTextWidth(const TFont& font, std::string_view text);
 int MeasureTextHeight(const TFont& font);
 // Draws `text` with its top-left cell corner at the device pixel (x, y) of the bitmap, clipped to

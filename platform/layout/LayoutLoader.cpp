@@ -174,10 +174,9 @@ void TLayoutLoader::HandlerKindMismatch(const std::string& name, int line)
 void TLayoutLoader::ScaleToScreenFont()
 {
     auto* form = dynamic_cast<TForm*>(FRoot);
-    IScreenService* screen = OsServices().Screen;
-    if (form == nullptr || screen == nullptr || form->TextHeight() <= 0)
+    if (form == nullptr || form->TextHeight() <= 0)
         return;
-    const int measured = screen->FontTextHeight(form->Font());
+    const int measured = ScreenService().FontTextHeight(form->Font());
     const int stored = form->TextHeight();
     if (measured <= 0 || measured == stored)
         return;

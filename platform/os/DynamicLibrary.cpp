@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 
+#include "platform/core/Backend.h"
+
 namespace {
-TSystemDynamicLibraries gSystemLibraries;
-IDynamicLibraryService* gLibraries = &gSystemLibraries;
+// The innermost scope's loader, or null for the backend's.
+IDynamicLibraryService* gScoped = nullptr;
 }
 
 bool IsPlainLibraryName(const std::string& fileName)
@@ -31,10 +33,15 @@ void* TSystemDynamicLibraries::Symbol(void* library, const std::string& name)
 
 IDynamicLibraryService& DynamicLibraries()
 {
-    return *gLibraries;
+    return gScoped != nullptr ? *gScoped : Backend("Loading a library").Libraries();
 }
 
-void SetDynamicLibraries(IDynamicLibraryService* service)
+TLibraryLoaderScope::TLibraryLoaderScope(IDynamicLibraryService& loader) : FPrevious(gScoped)
 {
-    gLibraries = service != nullptr ? service : &gSystemLibraries;
+    gScoped = &loader;
+}
+
+TLibraryLoaderScope::~TLibraryLoaderScope()
+{
+    gScoped = FPrevious;
 }

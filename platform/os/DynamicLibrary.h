@@ -25,7 +25,20 @@ public:
 // embedded NUL. Anything else could make the loader look in a path or the working directory.
 bool IsPlainLibraryName(const std::string& fileName);
 
-// The service in use; the system loader unless another was installed.
+// The loader in use: the innermost TLibraryLoaderScope's, else the installed backend's
+// (EInvalidOperation when no backend is installed: there is no loader to fall back on).
 IDynamicLibraryService& DynamicLibraries();
-// Installs service (nullptr goes back to the system loader). The caller keeps ownership.
-void SetDynamicLibraries(IDynamicLibraryService* service);
+
+// For as long as it lives, libraries load through `loader` (a stand-in for a library that may not
+// be installed, or a test's double); then the loader that was in use before comes back. Scopes nest
+// and end in the reverse order of their start.
+class TLibraryLoaderScope {
+public:
+    explicit TLibraryLoaderScope(IDynamicLibraryService& loader);
+    ~TLibraryLoaderScope();
+    TLibraryLoaderScope(const TLibraryLoaderScope&) = delete;
+    TLibraryLoaderScope& operator=(const TLibraryLoaderScope&) = delete;
+
+private:
+    IDynamicLibraryService* FPrevious;
+};

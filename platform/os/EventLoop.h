@@ -18,7 +18,7 @@ public:
     virtual bool Pending() const = 0;
 };
 
-// The toolkit's event loop; the backend installs it at start.
+// The toolkit's event loop, a piece of the backend (platform/core/Backend.h).
 class IEventLoop {
 public:
     virtual ~IEventLoop() = default;
@@ -38,8 +38,5 @@ public:
     virtual void ForgetDisplayLossCleanup(int key) = 0;
 };
 
-void SetEventLoop(IEventLoop* loop);
-// The installed loop, or null.
-IEventLoop* InstalledEventLoop();
-// The installed loop; EInvalidOperation when there is none.
+// The installed backend's loop; EInvalidOperation when no backend is installed.
 IEventLoop& EventLoop();

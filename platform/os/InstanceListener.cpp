@@ -25,14 +25,16 @@ struct TSingleInstance::TListener {
     std::unique_ptr<ILoopTimer> Later;
     std::optional<TClock::time_point> LastRaise;
     std::function<void()> OnRequest;
+    // The loop that holds the display-loss cleanup under CleanupKey, once there is one.
+    IEventLoop* CleanupLoop = nullptr;
     int CleanupKey = 0;
 
     ~TListener()
     {
         Watch.reset();
         Later.reset();
-        if (IEventLoop* loop = InstalledEventLoop())
-            loop->ForgetDisplayLossCleanup(CleanupKey);
+        if (CleanupLoop != nullptr)
+            CleanupLoop->ForgetDisplayLossCleanup(CleanupKey);
         if (Socket >= 0) {
             ::close(Socket);
             ::unlink(Path.c_str());
@@ -112,6 +114,7 @@ bool TSingleInstance::Listen(std::function<void()> onRequest, std::string& error
     listener->Later = loop.CreateTimer([raw] { raw->Raise(); });
     // A display that goes away ends the program without the destructors: the name goes then too.
     listener->CleanupKey = loop.AtDisplayLoss([path = listener->Path] { ::unlink(path.c_str()); });
+    listener->CleanupLoop = &loop;
     FListener = std::move(listener);
     return true;
 }

@@ -1,33 +1,43 @@
 #include "platform/os/OsServices.h"
 
-namespace {
-TOsServices gServices;
+#include "platform/core/Backend.h"
+
+IScreenService& ScreenService()
+{
+    return Backend("The screen").Screen();
 }
 
-TOsServices& OsServices()
+ICursorService& CursorService()
 {
-    return gServices;
+    return Backend("The cursor position").Cursor();
 }
 
-void SetOsServices(const TOsServices& services)
+ITimerService& TimerService()
 {
-    gServices = services;
+    return Backend("A window timer").Timers();
+}
+
+IMessageBoxService& MessageBoxService()
+{
+    return Backend("A message box").MessageBoxes();
+}
+
+IErrorDisplay& ErrorDisplay()
+{
+    return Backend("The error display").Errors();
 }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    IMessageBoxService* boxes = gServices.MessageBoxes;
-    return boxes != nullptr ? boxes->MessageBox(text, caption, flags) : IDCANCEL;
+    return MessageBoxService().MessageBox(text, caption, flags);
 }
 
 void ShowAbout(const std::string& caption, const std::string& text)
 {
-    if (IMessageBoxService* boxes = gServices.MessageBoxes)
-        boxes->About(caption, text);
+    MessageBoxService().About(caption, text);
 }
 
 TPoint CursorPos()
 {
-    ICursorService* cursor = gServices.Cursor;
-    return cursor != nullptr ? cursor->CursorPos() : TPoint{};
+    return CursorService().CursorPos();
 }

@@ -8,8 +8,8 @@
 class TFont;
 using HWND = intptr_t;
 
-// The OS services the program uses, each behind a small interface. The backend's start-up installs
-// its realisations; tests install doubles (platform/testing/TestServices.h).
+// The OS services the program uses, each behind a small interface and each a piece of the backend
+// (platform/core/Backend.h); the tests' doubles are in platform/testing/TestServices.h.
 class IScreenService {
 public:
     virtual ~IScreenService() = default;
@@ -64,16 +64,13 @@ public:
     virtual void ShowError(const std::string& message) = 0;
 };
 
-struct TOsServices {
-    IScreenService* Screen = nullptr;
-    ICursorService* Cursor = nullptr;
-    ITimerService* Timers = nullptr;
-    IMessageBoxService* MessageBoxes = nullptr;
-    IErrorDisplay* Errors = nullptr;
-};
-
-TOsServices& OsServices();
-void SetOsServices(const TOsServices& services);
+// The installed backend's services; EInvalidOperation, naming the service, when no backend is
+// installed.
+IScreenService& ScreenService();
+ICursorService& CursorService();
+ITimerService& TimerService();
+IMessageBoxService& MessageBoxService();
+IErrorDisplay& ErrorDisplay();
 
 // Shorthands.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);

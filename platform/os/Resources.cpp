@@ -2,16 +2,7 @@
 
 #include "platform/core/Backend.h"
 
-namespace {
-TBackendSlot<IResourceReader> gReader("Reading a resource");
-}
-
-void SetResourceReader(IResourceReader* reader)
-{
-    gReader.Install(reader);
-}
-
 std::string ReadResource(const std::string& path)
 {
-    return gReader.Get().Read(path);
+    return Backend("Reading a resource").Resources().Read(path);
 }

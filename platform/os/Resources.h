@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Files compiled into the program, read through the toolkit's resource system; the backend
-// installs its reader at start.
+// Files compiled into the program, read through the toolkit's resource system: a piece of the
+// backend (platform/core/Backend.h).
 class IResourceReader {
 public:
     virtual ~IResourceReader() = default;
@@ -11,8 +11,7 @@ public:
     virtual std::string Read(const std::string& path) = 0;
 };
 
-void SetResourceReader(IResourceReader* reader);
 
 // Reads a file compiled into the program (a path such as ":/layout/MainForm.lay").
-// Throws Exception when there is no such resource, EInvalidOperation when no reader is installed.
+// Throws Exception when there is no such resource, EInvalidOperation when no backend is installed.
 std::string ReadResource(const std::string& path);

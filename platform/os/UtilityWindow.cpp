@@ -50,14 +50,12 @@ intptr_t DefWindowProc(HWND, TMessage& message)
 
 bool SetTimer(HWND window, unsigned id, unsigned milliseconds)
 {
-    ITimerService* timers = OsServices().Timers;
-    return timers != nullptr && IsUtilityWindow(window) && timers->SetTimer(window, id, milliseconds);
+    return IsUtilityWindow(window) && TimerService().SetTimer(window, id, milliseconds);
 }
 
 void KillTimer(HWND window, unsigned id)
 {
-    if (ITimerService* timers = OsServices().Timers)
-        timers->KillTimer(window, id);
+    TimerService().KillTimer(window, id);
 }
 
 void DeliverTimer(HWND window, unsigned id)

@@ -2,6 +2,8 @@
 
 #include "platform/controls/AccessibleBridge.h"
 #include "platform/controls/HandleFactory.h"
+#include "platform/core/Backend.h"
+#include "platform/os/DynamicLibrary.h"
 #include "platform/qt/Realisations.h"
 
 namespace {
@@ -33,22 +35,39 @@ public:
     void Changed(const TControl* control, TAccessibleChange change) override { AccessibleChanged(control, change); }
 };
 
+class TQtBackend : public IBackend {
+public:
+    std::string Name() const override { return "Qt"; }
+    IHandleFactory& Handles() override { return FHandles; }
+    IAccessibleBridge& Accessibility() override { return FAccessibility; }
+    IEventLoop& Loop() override { return FLoop; }
+    ITimerService& Timers() override { return QtTimers(); }
+    IScreenService& Screen() override { return QtScreen(); }
+    ICursorService& Cursor() override { return QtCursor(); }
+    IMessageBoxService& MessageBoxes() override { return QtMessageBoxes(); }
+    IErrorDisplay& Errors() override { return QtErrors(); }
+    // Libraries by plain name through the system's search order; the toolkit adds nothing here.
+    IDynamicLibraryService& Libraries() override { return FLibraries; }
+    IResourceReader& Resources() override { return FResources; }
+    ITextRenderer& Text() override { return FText; }
+    IApplicationToolkit& Application() override { return FApplication; }
+    ISheetPrinter& Printer() override { return FPrinter; }
+
+private:
+    TQtHandleFactory FHandles;
+    TQtAccessibleBridge FAccessibility;
+    TQtEventLoop FLoop;
+    TSystemDynamicLibraries FLibraries;
+    TQtResources FResources;
+    TQtTextRenderer FText;
+    TQtApplicationToolkit FApplication;
+    TQtSheetPrinter FPrinter;
+};
+
 } // namespace
 
-void InstallQtBackend()
+IBackend& QtBackend()
 {
-    static TQtHandleFactory handles;
-    static TQtAccessibleBridge accessibility;
-    static TQtTextRenderer text;
-    static TQtResources resources;
-    static TQtEventLoop loop;
-    static TQtApplicationToolkit application;
-    static TQtSheetPrinter printer;
-    SetHandleFactory(&handles);
-    SetAccessibleBridge(&accessibility);
-    SetTextRenderer(&text);
-    SetResourceReader(&resources);
-    SetEventLoop(&loop);
-    SetApplicationToolkit(&application);
-    SetSheetPrinter(&printer);
+    static TQtBackend backend;
+    return backend;
 }

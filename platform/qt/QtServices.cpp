@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/core/Exceptions.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/TextRendering.h"
@@ -20,22 +21,26 @@
 
 namespace {
 
+// The screen and the cursor exist once the toolkit application does; asking before is a fault of
+// the caller, not a screen of some size at some place.
+QScreen& PrimaryScreen()
+{
+    QScreen* screen = qApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr)
+        throw EInvalidOperation("The screen used before the toolkit started (InitializeApplication)");
+    return *screen;
+}
+
 class TQtScreen : public IScreenService {
 public:
     TRect ScreenRect() override
     {
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (s == nullptr)
-            return Rect(0, 0, 1024, 768);
-        const QRect r = s->geometry();
+        const QRect r = PrimaryScreen().geometry();
         return Bounds(r.x(), r.y(), r.width(), r.height());
     }
     TRect WorkArea() override
     {
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (s == nullptr)
-            return ScreenRect();
-        const QRect r = s->availableGeometry();
+        const QRect r = PrimaryScreen().availableGeometry();
         return Bounds(r.x(), r.y(), r.width(), r.height());
     }
     int FontTextHeight(const TFont& font) override { return MeasureTextHeight(font); }
@@ -45,6 +50,8 @@ class TQtCursor : public ICursorService {
 public:
     TPoint CursorPos() override
     {
+        if (qApp == nullptr)
+            throw EInvalidOperation("The cursor position asked for before the toolkit started (InitializeApplication)");
         const QPoint p = QCursor::pos();
         return {p.x(), p.y()};
     }
@@ -164,14 +171,34 @@ private:
 
 } // namespace
 
-TOsServices QtOsServices()
+IScreenService& QtScreen()
 {
     static TQtScreen screen;
+    return screen;
+}
+
+ICursorService& QtCursor()
+{
     static TQtCursor cursor;
+    return cursor;
+}
+
+ITimerService& QtTimers()
+{
     static TQtTimers timers;
+    return timers;
+}
+
+IMessageBoxService& QtMessageBoxes()
+{
     static TQtMessageBoxes boxes;
+    return boxes;
+}
+
+IErrorDisplay& QtErrors()
+{
     static TQtErrors errors;
-    return {&screen, &cursor, &timers, &boxes, &errors};
+    return errors;
 }
 
 // Keeps each form's focused control in step with the toolkit's focus.

@@ -6,6 +6,7 @@
 #include "platform/controls/WidgetHandle.h"
 #include "platform/forms/ApplicationToolkit.h"
 #include "platform/forms/SheetPrinting.h"
+#include "platform/forms/Startup.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/os/EventLoop.h"
 #include "platform/os/OsServices.h"
@@ -20,7 +21,7 @@ class TButton;
 class TMemo;
 class TRichEdit;
 
-// What Qt realises of the model's interfaces; QtBackend.cpp installs them. Declared without Qt
+// What Qt realises of the model's interfaces; QtBackend.cpp makes them the pieces of its backend. Declared without Qt
 // types, each defined in the file named beside it.
 
 // TextRendering.cpp
@@ -63,8 +64,7 @@ public:
 // Startup.cpp (Initialize, Finalize) and ApplicationIdentity.cpp (SetIdentity, BringToFront)
 class TQtApplicationToolkit : public IApplicationToolkit {
 public:
-    bool Initialize(int& argc, char** argv, std::string& error) override;
-    bool InitializeWithoutDisplay(int& argc, char** argv, std::string& error) override;
+    bool Initialize(int& argc, char** argv, TToolkitStart how, std::string& error) override;
     void Finalize() override;
     void SetIdentity(const TApplicationIdentity& identity) override;
     void BringToFront(TForm* form) override;
@@ -86,5 +86,9 @@ void InstallAccessibility();
 // technology listens.
 void AccessibleChanged(const TControl* control, TAccessibleChange change);
 
-// QtServices.cpp: the OS services, installed by start-up once the application exists.
-TOsServices QtOsServices();
+// QtServices.cpp: the OS services; they need the application that start-up makes.
+IScreenService& QtScreen();
+ICursorService& QtCursor();
+ITimerService& QtTimers();
+IMessageBoxService& QtMessageBoxes();
+IErrorDisplay& QtErrors();

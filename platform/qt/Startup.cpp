@@ -9,7 +9,6 @@
 
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
-#include "platform/os/OsServices.h"
 #include "platform/os/RuntimeDirectory.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/qt/DesktopPalette.h"
@@ -21,15 +20,32 @@ void TrackToolkitFocus();
 
 namespace {
 std::unique_ptr<QApplication> gApp;
+TToolkitStart gStart = TToolkitStart::Desktop;
 
 bool Set(const char* name)
 {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0';
 }
-} // namespace
 
-bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& error)
+// Qt's offscreen platform has fonts and paints, and needs no window system.
+void ChooseNoDisplay(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Run from a script or a service there may be no session: the toolkit is given the program's
+    // private runtime directory rather than warning about a missing one on every run.
+    if (!Set("XDG_RUNTIME_DIR") && argc > 0) {
+        std::string unused;
+        const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+        const std::string directory = PrivateRuntimeDirectory(program, unused);
+        if (!directory.empty())
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(directory));
+    }
+}
+
+// Under Wayland, XWayland unless the user chose a platform; false, with the reason, when the X
+// display cannot be reached.
+bool ChooseDisplay(std::string& error)
 {
     const bool chosen = Set("QT_QPA_PLATFORM");
     if (!chosen) {
@@ -45,40 +61,46 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
         if (!XDisplayAnswers(error))
             return false;
     }
-    GuardToolkitStart(argc > 0 ? argv[0] : "program");
+    return true;
+}
+
+} // namespace
+
+bool TQtApplicationToolkit::Initialize(int& argc, char** argv, TToolkitStart how, std::string& error)
+{
+    gStart = how;
+    // A test run keeps to the model: offscreen unless told otherwise, no desktop looks, no display
+    // taken over, and the window system's changes not fed back.
+    const bool test = how == TToolkitStart::Test;
+    if (how == TToolkitStart::WithoutDisplay)
+        ChooseNoDisplay(argc, argv);
+    if (test && !Set("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!test && !ChooseDisplay(error))
+        return false;
+    if (!test)
+        GuardToolkitStart(argc > 0 ? argv[0] : "program");
     gApp = std::make_unique<QApplication>(argc, argv);
-    ToolkitStarted();
-    SetOsServices(QtOsServices());
+    if (!test)
+        ToolkitStarted();
     InstallFontMapping();
-    FollowDesktopPalette();
-    // Loading the font database is the toolkit's slowest first step; do it now, while anything the
-    // caller started meanwhile runs on.
-    MeasureTextHeight(TFont());
-    SetWindowSystemFeedback(true);
+    if (!test) {
+        FollowDesktopPalette();
+        // Loading the font database is the toolkit's slowest first step; do it now, while anything
+        // the caller started meanwhile runs on.
+        MeasureTextHeight(TFont());
+    }
+    SetWindowSystemFeedback(!test);
     TrackToolkitFocus();
     InstallAccessibility();
     return true;
 }
 
-bool TQtApplicationToolkit::InitializeWithoutDisplay(int& argc, char** argv, std::string& error)
-{
-    // Qt's offscreen platform has fonts and paints, and needs no window system.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Run from a script or a service there may be no session: the toolkit is given the program's
-    // private runtime directory rather than warning about a missing one on every run.
-    if (!Set("XDG_RUNTIME_DIR") && argc > 0) {
-        std::string unused;
-        const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
-        const std::string directory = PrivateRuntimeDirectory(program, unused);
-        if (!directory.empty())
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(directory));
-    }
-    return Initialize(argc, argv, error);
-}
-
 void TQtApplicationToolkit::Finalize()
 {
-    ToolkitEnding();
+    // Windows go while the toolkit runs, and the toolkit before static destruction begins.
+    if (gStart != TToolkitStart::Test)
+        ToolkitEnding();
     Application->DestroyComponents();
     gApp.reset();
 }

@@ -1,36 +1,29 @@
 #include "platform/testing/TestEnvironment.h"
 
-#include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "platform/forms/Application.h"
-#include "platform/qt/FontMapping.h"
-#include "platform/qt/Realisations.h"
-#include "platform/testing/TestServices.h"
+#include "platform/core/Backend.h"
+#include "platform/forms/Startup.h"
+#include "platform/testing/TestBackend.h"
 
-void TrackToolkitFocus();
-
-namespace {
-QApplication* gTestApplication = nullptr;
-}
-
-void StartTestApplication(int& argc, char** argv)
+void StartTestApplication(IBackend& toolkit, int& argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallQtBackend();
-    gTestApplication = new QApplication(argc, argv);
-    SetWindowSystemFeedback(false);
-    InstallFontMapping();
-    TestServices().Install();
-    TrackToolkitFocus();
-    InstallAccessibility();
+    // Installed once, for the rest of the process: a second start is refused by InstallBackend
+    // while the first backend stays whole.
+    static TTestBackend* backend = nullptr;
+    if (backend == nullptr)
+        backend = new TTestBackend(toolkit);
+    InstallBackend(*backend);
+    std::string error;
+    if (!InitializeApplication(argc, argv, error, TToolkitStart::Test)) {
+        std::fprintf(stderr, "The %s backend cannot start for the tests: %s\n", toolkit.Name().c_str(), error.c_str());
+        std::exit(1);
+    }
 }
 
 void StopTestApplication()
 {
-    // Windows go while the toolkit runs, and the toolkit before static destruction begins.
-    Application->DestroyComponents();
-    delete gTestApplication;
-    gTestApplication = nullptr;
+    FinalizeApplication();
 }

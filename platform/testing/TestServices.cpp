@@ -63,17 +63,6 @@ int TFakeMessageBoxes::MessageBox(const std::string& text, const std::string& ca
     return (flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
 }
 
-void TTestServices::Install()
-{
-    TOsServices services;
-    services.Screen = &Screen;
-    services.Cursor = &Cursor;
-    services.Timers = &Timers;
-    services.MessageBoxes = &MessageBoxes;
-    services.Errors = &Errors;
-    SetOsServices(services);
-}
-
 void TTestServices::Reset()
 {
     Screen = TFakeScreen();
@@ -83,7 +72,6 @@ void TTestServices::Reset()
     MessageBoxes.Calls.clear();
     MessageBoxes.WhileOpen = nullptr;
     Errors.Shown.clear();
-    Install();
 }
 
 TTestServices& TestServices()

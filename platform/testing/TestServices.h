@@ -10,7 +10,7 @@
 
 // Test doubles of the OS services: a screen of a chosen size, a cursor that sits where the test puts
 // it, timers driven by a manual clock, message boxes answered from a queue, and a recorded error
-// display.
+// display. The test backends (TestBackend.h, RecordingBackend.h) answer with them.
 class TFakeScreen : public IScreenService {
 public:
     TRect Screen = Rect(0, 0, 1024, 768);
@@ -74,8 +74,7 @@ struct TTestServices {
     TFakeTimers Timers;
     TFakeMessageBoxes MessageBoxes;
     TFakeErrors Errors;
-    void Install();
-    // Back to a fresh state, installed.
+    // Back to a fresh state.
     void Reset();
 };
 

@@ -15,6 +15,7 @@
 #include "controls/sheet/SheetPages.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/SheetPrinting.h"
+#include "platform/testing/TestBackend.h"
 #include "platform/testing/TestServices.h"
 #include "tests/controls/sheet/RecordingCanvas.h"
 
@@ -86,14 +87,6 @@ public:
     int Pages = 0;
 };
 
-class TPrinterSwap {
-public:
-    explicit TPrinterSwap(ISheetPrinter* printer) : FOld(&SheetPrinter()) { SetSheetPrinter(printer); }
-    ~TPrinterSwap() { SetSheetPrinter(FOld); }
-
-private:
-    ISheetPrinter* FOld;
-};
 
 TEST_F(GuideSheet, FileMenuOffersPrintAndExportAboveExit)
 {
@@ -301,7 +294,7 @@ TEST_F(GuideSheet, MakingTheSheetLeavesTheWindowsOnScreenAsTheyWereAndMarksTheOp
 TEST_F(GuideSheet, ExportOffersTheCardsNameAndReportsAFileThatCannotBeWritten)
 {
     TFakePrinter printer;
-    TPrinterSwap swap(&printer);
+    TPrinterStandIn standIn(printer);
     form->ExportSheetClick(nullptr); // cancelled: nothing written
     EXPECT_EQ(printer.Suggested, "VELUM-4 settings.pdf");
     EXPECT_EQ(printer.Caption, "Export Sheet as PDF");
@@ -325,7 +318,7 @@ TEST_F(GuideSheet, ExportOffersTheCardsNameAndReportsAFileThatCannotBeWritten)
 TEST_F(GuideSheet, PrintShowsThePreviewOverTheMainWindow)
 {
     TFakePrinter printer;
-    TPrinterSwap swap(&printer);
+    TPrinterStandIn standIn(printer);
     form->PrintSheetClick(nullptr);
     EXPECT_EQ(printer.PreviewOver, form.get());
     EXPECT_EQ(printer.Title, "VELUM-4 settings");

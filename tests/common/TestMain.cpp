@@ -1,4 +1,5 @@
-// Test entry point: one application object for the whole run, offscreen unless told otherwise.
+// Entry point of the tests with the toolkit: one application object for the whole run, offscreen
+// unless told otherwise.
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestEnvironment.h"
@@ -6,7 +7,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    StartTestApplication(argc, argv);
+    StartQtTestApplication(argc, argv);
     const int result = RUN_ALL_TESTS();
     StopTestApplication();
     return result;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,16 +75,17 @@ private:
 class BindDriverLibraryTest : public testing::Test {
 protected:
     TFakeLibraries Libraries;
+    std::optional<TLibraryLoaderScope> Loading;
 
     void SetUp() override
     {
         ResetDriverBinding();
-        SetDynamicLibraries(&Libraries);
+        Loading.emplace(Libraries);
         gFakeCards = 3;
     }
     void TearDown() override
     {
-        SetDynamicLibraries(nullptr);
+        Loading.reset();
         ResetDriverBinding();
     }
 };

@@ -49,14 +49,20 @@ TEST(DynamicLibraryTest, LoadsByPlainNameAndLooksUpSymbols)
     EXPECT_EQ(libraries.Load("KORDRV.dll"), nullptr) << "not on this test's search path";
 }
 
-TEST(DynamicLibraryTest, InstalledServiceIsUsedUntilReset)
+TEST(DynamicLibraryTest, AScopedLoaderIsUsedWhileItsScopeLastsThenThePreviousOne)
 {
-    TSystemDynamicLibraries other;
-    SetDynamicLibraries(&other);
-    EXPECT_EQ(&DynamicLibraries(), &other);
-    SetDynamicLibraries(nullptr);
-    EXPECT_NE(&DynamicLibraries(), &other);
-    EXPECT_NE(dynamic_cast<TSystemDynamicLibraries*>(&DynamicLibraries()), nullptr);
+    IDynamicLibraryService& backend = DynamicLibraries();
+    TSystemDynamicLibraries outer, inner;
+    {
+        TLibraryLoaderScope outerScope(outer);
+        EXPECT_EQ(&DynamicLibraries(), &outer);
+        {
+            TLibraryLoaderScope innerScope(inner);
+            EXPECT_EQ(&DynamicLibraries(), &inner);
+        }
+        EXPECT_EQ(&DynamicLibraries(), &outer);
+    }
+    EXPECT_EQ(&DynamicLibraries(), &backend);
 }
 
 } // namespace

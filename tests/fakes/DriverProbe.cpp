@@ -30,7 +30,7 @@ bool StillLoaded()
 int main()
 {
     TCountingLibraries libraries;
-    SetDynamicLibraries(&libraries);
+    TLibraryLoaderScope loading(libraries);
 
     std::printf("loaded_before=%d\n", StillLoaded());
     BindDriverLibrary();
@@ -45,6 +45,5 @@ int main()
     std::printf("retry_bound=%d\n", DriverBound);
     std::printf("retry_loads=%d\n", libraries.Loads);
 
-    SetDynamicLibraries(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ protected:
         gCountThrows = nullptr;
         Asked.clear();
         Loader = TFakeDriverLoader();
-        SetDynamicLibraries(&Loader);
+        Loading.emplace(Loader);
         Menu = new TMainMenu(Main.get());
         File = AddItem(Menu->Items(), "&File");
         Exit = AddItem(File, "&Exit");
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         SupporterTest::TearDown();
-        SetDynamicLibraries(nullptr);
+        Loading.reset();
     }
 
     TMenuItem* AddItem(TMenuItem* parent, const char* caption)
@@ -94,6 +95,7 @@ protected:
     std::string Header() const { return Sup->HeaderLabel()->Caption(); }
 
     TFakeDriverLoader Loader;
+    std::optional<TLibraryLoaderScope> Loading;
     TMainMenu* Menu = nullptr;
     TMenuItem* File = nullptr;
     TMenuItem* Exit = nullptr;

@@ -16,8 +16,7 @@ namespace {
 
 TEST(QtTimers, AClosedMainWindowGetsNoTickAfterTheOneThatWasRunning)
 {
-    ITimerService* timers = QtOsServices().Timers;
-    ASSERT_NE(timers, nullptr);
+    ITimerService* timers = &QtTimers();
     TForm main(nullptr);
     ASSERT_EQ(Application->MainForm(), &main);
 
