@@ -10,6 +10,7 @@
 #include "controls/sheet/BenchSheet.h"
 #include "controls/sheet/SheetPages.h"
 #include "platform/forms/ApplicationIdentity.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Startup.h"
 
 namespace {
