@@ -12,6 +12,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/RichEdit.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Screen.h"
 #include "platform/os/UtilityWindow.h"
 
@@ -180,13 +181,13 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     FHelpForm = new THelpForm(mainForm);
     THelpForm* form = FHelpForm;
     form->SetName("HelpForm");
-    form->SetCaption("Instructions for Settings utility");
+    form->SetCaption(Tr("TSetupSupporter", "Instructions for Settings utility"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poMainFormCenter);
 
     form->HelpLabel = new TLabel(form);
     form->HelpLabel->SetName("HelpLabel");
-    form->HelpLabel->SetCaption("How to use this program");
+    form->HelpLabel->SetCaption(Tr("TSetupSupporter", "How to use this program"));
     form->HelpLabel->SetAlignment(taCenter);
     form->HelpLabel->Font().Assign(MakeFont("Verdana", 12, clWindowText));
     form->HelpLabel->SetParent(form);
@@ -195,7 +196,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->HelpRich = new TRichEdit(form);
     form->HelpRich->SetName("HelpRich");
     // Screen readers hear what the text is, not only "read only text".
-    form->HelpRich->SetAccessibleName("How to use this program");
+    form->HelpRich->SetAccessibleName(Tr("TSetupSupporter", "How to use this program"));
     form->HelpRich->SetParent(form);
     form->HelpRich->SetBounds(0, 24, 305, 73);
     form->HelpRich->SetReadOnly(true);
@@ -241,7 +242,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
 
     form->TechMemo = new TMemo(form);
     form->TechMemo->SetName("TechMemo");
-    form->TechMemo->SetAccessibleName("How to get technical support");
+    form->TechMemo->SetAccessibleName(Tr("TSetupSupporter", "How to get technical support"));
     form->TechMemo->SetParent(form);
     form->TechMemo->SetBounds(8, 8, 305, 89);
     form->TechMemo->SetReadOnly(true);

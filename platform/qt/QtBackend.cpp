@@ -3,8 +3,11 @@
 #include "platform/controls/AccessibleBridge.h"
 #include "platform/controls/HandleFactory.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Translation.h"
 #include "platform/os/DynamicLibrary.h"
 #include "platform/qt/Realisations.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,6 +38,16 @@ public:
     void Changed(const TControl* control, TAccessibleChange change) override { AccessibleChanged(control, change); }
 };
 
+// The translators LoadTranslations installed; the English source where none has the text.
+class TQtTranslator : public ITranslator {
+public:
+    std::string Translate(std::string_view context, std::string_view source, std::string_view disambiguation) override
+    {
+        const std::string c(context), s(source), d(disambiguation);
+        return QCoreApplication::translate(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str()).toStdString();
+    }
+};
+
 class TQtBackend : public IBackend {
 public:
     std::string Name() const override { return "Qt"; }
@@ -52,6 +65,7 @@ public:
     ITextRenderer& Text() override { return FText; }
     IApplicationToolkit& Application() override { return FApplication; }
     ISheetPrinter& Printer() override { return FPrinter; }
+    ITranslator& Translator() override { return FTranslator; }
 
 private:
     TQtHandleFactory FHandles;
@@ -62,6 +76,7 @@ private:
     TQtTextRenderer FText;
     TQtApplicationToolkit FApplication;
     TQtSheetPrinter FPrinter;
+    TQtTranslator FTranslator;
 };
 
 } // namespace
