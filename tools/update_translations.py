@@ -78,7 +78,7 @@ def layout_messages(path):
 
 
 CPP_STRING = r'"((?:[^"\\]|\\.)*)"'
-TR_CALL = re.compile(r'\bTr\(\s*' + CPP_STRING + r'\s*,\s*((?:' + CPP_STRING + r'\s*)+)[,)]', re.S)
+TR_CALL = re.compile(r'\bTr(?:Mark)?\(\s*' + CPP_STRING + r'\s*,\s*((?:' + CPP_STRING + r'\s*)+)[,)]', re.S)
 
 
 def cpp_unescape(text):

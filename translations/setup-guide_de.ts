@@ -140,6 +140,68 @@
     </message>
   </context>
   <context>
+    <name>TMainForm</name>
+    <message>
+      <source>&amp;About</source>
+      <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+      <source>About %1</source>
+      <translation>Über %1</translation>
+    </message>
+    <message>
+      <source>Guides you through the jumper settings of the %1 %2 serial card.</source>
+      <translation>Führt Sie durch die Jumper-Einstellungen der seriellen Karte %1 %2.</translation>
+    </message>
+    <message>
+      <source>Released under the MIT licence.</source>
+      <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+      <source>Made by %1.</source>
+      <translation>Hergestellt von %1.</translation>
+    </message>
+    <message>
+      <source>&amp;Print...</source>
+      <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+      <source>Export Sheet as P&amp;DF...</source>
+      <translation>Blatt als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+      <source>The sheet cannot be printed: %1</source>
+      <translation>Das Blatt kann nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Drucken</translation>
+    </message>
+    <message>
+      <source>Export Sheet as PDF</source>
+      <translation>Blatt als PDF exportieren</translation>
+    </message>
+    <message>
+      <source>The sheet cannot be written to %1: %2</source>
+      <translation>Das Blatt kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>THighlightType</name>
+    <message>
+      <source>&amp;Options</source>
+      <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+      <source>&amp;Settings</source>
+      <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+      <source>&amp;Calibration</source>
+      <translation>&amp;Kalibrierung</translation>
+    </message>
+  </context>
+  <context>
     <name>TPopupForm</name>
     <message>
       <source>Previous</source>
@@ -153,9 +215,89 @@
       <source>Done</source>
       <translation>Fertig</translation>
     </message>
+    <message>
+      <source>About %1</source>
+      <translation>Über %1</translation>
+    </message>
   </context>
   <context>
     <name>TSetupSupporter</name>
+    <message>
+      <source>Start</source>
+      <translation>Start</translation>
+    </message>
+    <message>
+      <source> Series</source>
+      <translation>-Serie</translation>
+    </message>
+    <message>
+      <source>%1 %2%3 Settings Program</source>
+      <translation>%1 %2%3 – Einstellungsprogramm</translation>
+    </message>
+    <message>
+      <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
+      <translation>Dieses Programm hilft Ihnen, die Options-Jumper und Einstellungen dieses Produkts zu konfigurieren. Halten Sie das Produkt bereit, wenn Sie dieses Programm zum ersten Mal verwenden.</translation>
+    </message>
+    <message>
+      <source>{\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.</source>
+      <translation>{\cf1\fs24\b Gelbe Kreise} informieren über das Einstellen von Jumpern und Schaltern.</translation>
+    </message>
+    <message>
+      <source>{\cf2\fs24\b Blue circles} are informational only. They provide information on standard and optional features of the product family.</source>
+      <translation>{\cf2\fs24\b Blaue Kreise} dienen nur der Information. Sie informieren über Standard- und Zusatzfunktionen der Produktfamilie.</translation>
+    </message>
+    <message>
+      <source>{\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this program, then perform the {\cf3 calibration circles}.</source>
+      <translation>{\cf3\fs24\b Rote Kreise} behandeln die Kalibrierung und Einstellungen, für die das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte eingebaut ist. Wiederholen Sie die {\cf1 Einstellungskreise} (mit denselben Einstellungen), um dieses Programm zu konfigurieren, und führen Sie dann die {\cf3 Kalibrierungskreise} aus.</translation>
+    </message>
+    <message>
+      <source>Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
+      <translation>Fahren Sie mit der Maus über die markierten Kreise, um Fenster zu {\cf1 Einstellungen}, {\cf2 Funktionen} und {\cf3 Kalibrierung} zu sehen. Klicken Sie auf einen Kreis, damit sein Fenster geöffnet bleibt. Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
+    </message>
+    <message>
+      <source>{\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
+      <translation>{\fs32\b Hinweis:} Setzen Sie die Jumper für jede Optionsgruppe \emdash  die Einstellungen sind für jeden Port gleich; dieses Programm zeigt die Einstellung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
+    </message>
+    <message>
+      <source>To see a list of %1 cards installed, click "%2" under the File menu.</source>
+      <translation>Eine Liste der eingebauten %1-Karten zeigt "%2" im Menü Datei.</translation>
+    </message>
+    <message>
+      <source>Display %1 Cards Installed</source>
+      <translation>Eingebaute %1-Karten anzeigen</translation>
+    </message>
+    <message>
+      <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+      <translation>Es gibt mehrere Wege zu technischer Unterstützung. Der erste und schnellste ist ein Blick in die betreffenden Abschnitte des Handbuchs. Manche Fragen erfordern jedoch persönliche Hilfe, und %1 steht bereit, sie zu leisten. Sie können uns %2 zu allen Fragen rund um das Produkt anrufen.</translation>
+    </message>
+    <message>
+      <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
+      <translation>Damit wir Ihnen so gut und schnell wie möglich helfen können, bitten wir Sie, beim Anruf an Ihrem Computer zu sitzen und das Produkthandbuch von %1 sowie die Software-Master-CD bereitzuhalten.</translation>
+    </message>
+    <message>
+      <source>%1%2 Settings Program</source>
+      <translation>%1%2 – Einstellungsprogramm</translation>
+    </message>
+    <message>
+      <source>No %1 Series Card Found</source>
+      <translation>Keine Karte der %1-Serie gefunden</translation>
+    </message>
+    <message>
+      <source>No %1 Found</source>
+      <translation>Keine %1 gefunden</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Schließen</translation>
+    </message>
+    <message>
+      <source>No Card Found</source>
+      <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+      <source>%1 %2%3 card</source>
+      <translation>Karte %1 %2%3</translation>
+    </message>
     <message>
       <source>Instructions for Settings utility</source>
       <translation>Anleitung zum Einstellungsprogramm</translation>
@@ -163,6 +305,10 @@
     <message>
       <source>How to use this program</source>
       <translation>So verwenden Sie dieses Programm</translation>
+    </message>
+    <message>
+      <source>Technical Support</source>
+      <translation>Technische Unterstützung</translation>
     </message>
     <message>
       <source>How to get technical support</source>

@@ -119,7 +119,7 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
 
     auto* memo = new TMemo(this);
     memo->SetName("StatusMemo");
-    memo->SetAccessibleName("About " + caption);
+    memo->SetAccessibleName(Substitute(Tr("TPopupForm", "About %1"), {caption}));
     memo->SetReadOnly(true);
     memo->SetScrollBars(ssVertical);
     memo->Lines().Clear();

@@ -160,7 +160,7 @@ void TSetupSupporter::SetupWindows()
     // Screen readers call the photograph by the card it shows.
     for (TControl* control : mainForm->ControlList())
         if (dynamic_cast<TBoardImage*>(control) != nullptr && control->AccessibleName().empty())
-            control->SetAccessibleName(CompanyName + " " + cardName + SeriesSuffix() + " card");
+            control->SetAccessibleName(Substitute(Tr("TSetupSupporter", "%1 %2%3 card"), {CompanyName, cardName, SeriesSuffix()}));
     FHelpPending = true;
     UpdateTimer();
 }
@@ -210,7 +210,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->StartButton->SetName("StartButton");
     form->StartButton->SetParent(form);
     form->StartButton->SetBounds(0, 105, 173, 25);
-    form->StartButton->SetCaption("Start");
+    form->StartButton->SetCaption(Tr("TSetupSupporter", "Start"));
     form->StartButton->SetDefault(true);
     form->StartButton->SetCancel(true);
     form->StartButton->SetTabOrder(0);
@@ -236,7 +236,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     FTechForm = new TTechForm(mainForm);
     TTechForm* form = FTechForm;
     form->SetName("TechForm");
-    form->SetCaption("Technical Support");
+    form->SetCaption(Tr("TSetupSupporter", "Technical Support"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
 
@@ -254,7 +254,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->CloseButton->SetName("CloseButton");
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds(165, 105, 73, 25);
-    form->CloseButton->SetCaption("Close");
+    form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));
     form->CloseButton->SetCancel(true);
     form->CloseButton->SetTabOrder(0);
     form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };

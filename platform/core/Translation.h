@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,17 @@ public:
                                   std::string_view disambiguation) = 0;
 };
 
+// Marks an English text for the extraction tool where it is written (a table), to be translated
+// where it is shown with Tr(context, text).
+constexpr const char* TrMark(const char* /*context*/, const char* source)
+{
+    return source;
+}
+
 // The text of the desktop's language for `source`, through the installed backend. The extraction
 // tool (tools/update_translations.py) finds the calls written with two string literals.
 std::string Tr(std::string_view context, std::string_view source, std::string_view disambiguation = {});
+
+// `text` with %1 to %9 replaced by the arguments in order, so that a translation may place them
+// where its language needs them; a number without an argument stays as written.
+std::string Substitute(std::string_view text, std::initializer_list<std::string_view> arguments);

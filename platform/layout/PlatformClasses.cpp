@@ -187,7 +187,10 @@ void RegisterMenus()
     ClassRegistry().Register(ClassOf<TMainMenu>("TMainMenu", "TComponent"));
     TClassInfo item = ClassOf<TMenuItem>("TMenuItem", "TComponent");
     item.Properties = {
-        Text<TMenuItem>("Caption", &TMenuItem::SetCaption),
+        Custom<TMenuItem>("Caption", [](TMenuItem* item, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+            const std::string english = ExpectString(v, n);
+            item->SetTranslatedCaption(english, Translated(item, loader, n, english));
+        }),
         Bool<TMenuItem>("Checked", &TMenuItem::SetChecked),
         Bool<TMenuItem>("Enabled", &TMenuItem::SetEnabled),
         Bool<TMenuItem>("Visible", &TMenuItem::SetVisible),
