@@ -140,6 +140,39 @@
     </message>
   </context>
   <context>
+    <name>CommandLine</name>
+    <message>
+      <source>%1: shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)
+with its jumper blocks marked, and explains each jumper setting. Start it from a
+desktop session without options.
+
+  -h, --help              show this text and exit
+  -v, --version           show the name and version and exit
+  --sheet FILE.pdf        write the bench sheet (every setting with its jumpers,
+                          to tick off as you set them) as a PDF file and exit;
+                          needs no display
+
+Starting it again while it runs brings the running guide to the front.
+
+Report problems to %2.
+</source>
+      <translation>%1: zeigt die serielle Karte KORVEL VELUM-4 (vier RS-422/RS-485-Ports, PCI)
+mit ihren markierten Jumper-Feldern und erklärt jede Jumper-Einstellung. Starten
+Sie es ohne Optionen aus einer Desktop-Sitzung.
+
+  -h, --help              diesen Text zeigen und beenden
+  -v, --version           Namen und Version zeigen und beenden
+  --sheet DATEI.pdf       das Arbeitsblatt (jede Einstellung mit ihren Jumpern,
+                          zum Abhaken beim Setzen) als PDF-Datei schreiben und
+                          beenden; braucht keine Anzeige
+
+Ein erneuter Start, während es läuft, holt die laufende Anleitung nach vorn.
+
+Probleme bitte an %2 melden.
+</translation>
+    </message>
+  </context>
+  <context>
     <name>TMainForm</name>
     <message>
       <source>&amp;About</source>

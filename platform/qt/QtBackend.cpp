@@ -6,6 +6,7 @@
 #include "platform/core/Translation.h"
 #include "platform/os/DynamicLibrary.h"
 #include "platform/qt/Realisations.h"
+#include "platform/qt/Translations.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +45,8 @@ public:
     std::string Translate(std::string_view context, std::string_view source, std::string_view disambiguation) override
     {
         const std::string c(context), s(source), d(disambiguation);
+        if (QCoreApplication::instance() == nullptr)
+            return TranslateBeforeStart(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str());
         return QCoreApplication::translate(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str()).toStdString();
     }
 };

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 // "de-DE" and then "de": the resource names use underscores, as lrelease's files do.
@@ -19,6 +21,23 @@ QStringList Candidates(const QString& uiLanguage)
         names << name;
     }
     return names;
+}
+
+// The desktop's first language the program has a translation for, with the file; empty for English.
+QString OwnTranslation(QString& language)
+{
+    for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
+        for (const QString& name : Candidates(uiLanguage)) {
+            if (name == "en" || name == "C")
+                return {};
+            const QString own = ":/translations/guide_" + name + ".qm";
+            if (QFile::exists(own)) {
+                language = name;
+                return own;
+            }
+        }
+    }
+    return {};
 }
 
 void Install(const QString& path)
@@ -35,17 +54,29 @@ void Install(const QString& path)
 
 std::string LoadTranslations()
 {
-    for (const QString& language : QLocale::system().uiLanguages()) {
-        for (const QString& name : Candidates(language)) {
-            if (name == "en" || name == "C")
-                return {};
-            const QString own = ":/translations/guide_" + name + ".qm";
-            if (!QFile::exists(own))
-                continue;
-            Install(own);
-            Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + name + ".qm");
-            return name.toStdString();
-        }
+    QString language;
+    const QString own = OwnTranslation(language);
+    if (own.isEmpty())
+        return {};
+    Install(own);
+    Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm");
+    return language.toStdString();
+}
+
+std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation)
+{
+    static const std::unique_ptr<QTranslator> translator = [] {
+        QString language;
+        const QString own = OwnTranslation(language);
+        auto t = std::make_unique<QTranslator>();
+        if (own.isEmpty() || !t->load(own))
+            t.reset();
+        return t;
+    }();
+    if (translator != nullptr) {
+        const QString text = translator->translate(context, source, disambiguation);
+        if (!text.isNull())
+            return text.toStdString();
     }
-    return {};
+    return source;
 }

@@ -8,3 +8,7 @@
 // LANG). English, or a language before any translated one, keeps the English source. Answers the
 // language loaded, or "" for English. Call once the toolkit application exists.
 std::string LoadTranslations();
+
+// The program's translation of `source` before the toolkit application exists (--help, --version):
+// read once from the same file LoadTranslations would install; the source where there is none.
+std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation);
