@@ -254,6 +254,49 @@ Probleme bitte an %2 melden.
     </message>
   </context>
   <context>
+    <name>TJumperBase</name>
+    <message>
+      <source>%1, %2</source>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
+      <source>Jumper</source>
+      <translation>Jumper</translation>
+    </message>
+    <message>
+      <source>%1 jumper</source>
+      <translation>Jumper %1</translation>
+    </message>
+    <message>
+      <source>no shunt</source>
+      <translation>keine Jumper-Brücke</translation>
+    </message>
+    <message>
+      <source>shunt on left pair</source>
+      <translation>Jumper-Brücke auf dem linken Paar</translation>
+    </message>
+    <message>
+      <source>shunt on right pair</source>
+      <translation>Jumper-Brücke auf dem rechten Paar</translation>
+    </message>
+    <message>
+      <source>shunt on upper pair</source>
+      <translation>Jumper-Brücke auf dem oberen Paar</translation>
+    </message>
+    <message>
+      <source>shunt on lower pair</source>
+      <translation>Jumper-Brücke auf dem unteren Paar</translation>
+    </message>
+    <message>
+      <source>closed</source>
+      <translation>geschlossen</translation>
+    </message>
+    <message>
+      <source>open</source>
+      <translation>offen</translation>
+    </message>
+  </context>
+  <context>
     <name>TSetupSupporter</name>
     <message>
       <source>Start</source>

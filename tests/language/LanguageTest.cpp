@@ -100,6 +100,8 @@ TEST_F(German, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->Caption(), "Fertig");
     EXPECT_NE(form->SetSup->SupportText().find("Es gibt mehrere Wege"), std::string::npos);
+    EXPECT_NE(form->LDOutJumper->AccessibleName().find(", offen"), std::string::npos)
+        << "a screen reader hears the jumper's state in German: " << form->LDOutJumper->AccessibleName();
     EXPECT_NE(form->SetSup->HelpDocument("VELUM-4").find("{\\cf1\\fs24\\b Gelbe Kreise}"), std::string::npos)
         << "the help document keeps its colours in German";
 }
