@@ -226,12 +226,36 @@ Probleme bitte an %2 melden.
       <translation>&amp;Optionen</translation>
     </message>
     <message>
+      <source>Blue</source>
+      <translation>Blauer</translation>
+    </message>
+    <message>
+      <source>information on standard and optional features</source>
+      <translation>Informationen zu Standard- und Zusatzfunktionen</translation>
+    </message>
+    <message>
       <source>&amp;Settings</source>
       <translation>&amp;Einstellungen</translation>
     </message>
     <message>
+      <source>Yellow</source>
+      <translation>Gelber</translation>
+    </message>
+    <message>
+      <source>jumpers and switches to set</source>
+      <translation>zu setzende Jumper und Schalter</translation>
+    </message>
+    <message>
       <source>&amp;Calibration</source>
       <translation>&amp;Kalibrierung</translation>
+    </message>
+    <message>
+      <source>Red</source>
+      <translation>Roter</translation>
+    </message>
+    <message>
+      <source>calibration, run with the card installed</source>
+      <translation>Kalibrierung, bei eingebauter Karte auszuführen</translation>
     </message>
   </context>
   <context>
@@ -294,6 +318,89 @@ Probleme bitte an %2 melden.
     <message>
       <source>open</source>
       <translation>offen</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBenchSheet</name>
+    <message>
+      <source>pin 1 on the left</source>
+      <translation>Pin 1 links</translation>
+    </message>
+    <message>
+      <source>pin 1 at the top</source>
+      <translation>Pin 1 oben</translation>
+    </message>
+    <message>
+      <source>Page %1</source>
+      <translation>Seite %1</translation>
+    </message>
+    <message>
+      <source>Colours of the circles</source>
+      <translation>Farben der Kreise</translation>
+    </message>
+    <message>
+      <source>%1 circle: %2 (the %3 menu)</source>
+      <translation>%1 Kreis: %2 (Menü %3)</translation>
+    </message>
+    <message>
+      <source>The jumper drawings</source>
+      <translation>Die Jumper-Zeichnungen</translation>
+    </message>
+    <message>
+      <source>Dark red bar: the shunt (the small plug) on the pins it covers. Pins without it are open; a two-pin jumper with it is installed (closed).</source>
+      <translation>Dunkelroter Balken: die Jumper-Brücke (der kleine Stecker) auf den Pins, die sie bedeckt. Pins ohne sie sind offen; ein zweipoliger Jumper mit ihr ist gesteckt (geschlossen).</translation>
+    </message>
+    <message>
+      <source>1 marks pin 1 of a three-pin jumper, as on the card: the drawing stands upright, so its upper pair is pins 1 and 2, and its lower pair pins 2 and 3, wherever the block lies on the card.</source>
+      <translation>1 kennzeichnet Pin 1 eines dreipoligen Jumpers, wie auf der Karte: Die Zeichnung steht aufrecht, ihr oberes Paar sind also die Pins 1 und 2 und ihr unteres Paar die Pins 2 und 3, wie auch immer der Block auf der Karte liegt.</translation>
+    </message>
+    <message>
+      <source>This card</source>
+      <translation>Diese Karte</translation>
+    </message>
+    <message>
+      <source>Serial number</source>
+      <translation>Seriennummer</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>Datum</translation>
+    </message>
+    <message>
+      <source>Set by</source>
+      <translation>Eingestellt von</translation>
+    </message>
+    <message>
+      <source>Set each jumper as its table shows and tick the box when it is done.</source>
+      <translation>Setzen Sie jeden Jumper wie in seiner Tabelle gezeigt und haken Sie das Kästchen ab, wenn es erledigt ist.</translation>
+    </message>
+    <message>
+      <source>Option</source>
+      <translation>Option</translation>
+    </message>
+    <message>
+      <source>Jumpers</source>
+      <translation>Jumper</translation>
+    </message>
+    <message>
+      <source>In the guide</source>
+      <translation>In der Anleitung</translation>
+    </message>
+    <message>
+      <source>Done</source>
+      <translation>Erledigt</translation>
+    </message>
+    <message>
+      <source>Tick the option set on each %1:</source>
+      <translation>Die gesetzte Option für jeden %1 abhaken:</translation>
+    </message>
+    <message>
+      <source>%1 (continued)</source>
+      <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+      <source>chosen now</source>
+      <translation>jetzt gewählt</translation>
     </message>
   </context>
   <context>
