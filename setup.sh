@@ -6,9 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running the guide needs: the compiler and build tools, Qt, libjpeg-turbo, the X
-# client library, the fonts the layout's fonts map to and the GTK desktop look.
+# client library, the fonts the layout's fonts map to, the GTK desktop look, lrelease for the
+# translations and Qt's own translations.
 RUN_PACKAGES=(build-essential cmake pkg-config ninja-build qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
-              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme)
+              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme qt6-l10n-tools qt6-translations-l10n)
 # What making and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db)
 # What the tests add: GoogleTest and Google Benchmark, the clang build with its sanitizers, the

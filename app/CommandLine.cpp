@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Identity.h"
+#include "platform/core/Translation.h"
 
 namespace {
 
@@ -16,17 +17,19 @@ std::string UsageLine()
 std::string HelpText()
 {
     const std::string program = ProgramIdentity::Program;
-    return UsageLine() + "\n\n" + ProgramIdentity::DisplayName +
-           ": shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)\n"
-           "with its jumper blocks marked, and explains each jumper setting. Start it from a\n"
-           "desktop session without options.\n\n"
-           "  -h, --help              show this text and exit\n"
-           "  -v, --version           show the name and version and exit\n"
-           "  --sheet FILE.pdf        write the bench sheet (every setting with its jumpers,\n"
-           "                          to tick off as you set them) as a PDF file and exit;\n"
-           "                          needs no display\n\n"
-           "Starting it again while it runs brings the running guide to the front.\n\n"
-           "Report problems to " + std::string(ProgramIdentity::Support) + ".\n";
+    return UsageLine() + "\n\n"
+           + Substitute(Tr("CommandLine",
+                           "%1: shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)\n"
+                           "with its jumper blocks marked, and explains each jumper setting. Start it from a\n"
+                           "desktop session without options.\n\n"
+                           "  -h, --help              show this text and exit\n"
+                           "  -v, --version           show the name and version and exit\n"
+                           "  --sheet FILE.pdf        write the bench sheet (every setting with its jumpers,\n"
+                           "                          to tick off as you set them) as a PDF file and exit;\n"
+                           "                          needs no display\n\n"
+                           "Starting it again while it runs brings the running guide to the front.\n\n"
+                           "Report problems to %2.\n"),
+                        {ProgramIdentity::DisplayName, ProgramIdentity::Support});
 }
 
 // Length of the well-formed UTF-8 sequence of a printable character at the start of `s`, or 0.

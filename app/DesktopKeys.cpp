@@ -1,6 +1,7 @@
 // What desktop users expect of every program's menus: F1 for help, Ctrl+Q to quit, and an About box.
 #include "app/Identity.h"
 #include "app/MainForm.h"
+#include "platform/core/Translation.h"
 #include "platform/os/OsServices.h"
 
 void TMainForm::AddDesktopKeys()
@@ -9,16 +10,17 @@ void TMainForm::AddDesktopKeys()
     Exit2->SetShortCut("Ctrl+Q");
     About1 = new TMenuItem(this);
     About1->SetName("About1");
-    About1->SetCaption("&About");
+    About1->SetCaption(Tr("TMainForm", "&About"));
     About1->OnClick = [this](TObject* sender) { AboutClick(sender); };
     Help1->Add(About1);
 }
 
 void TMainForm::AboutClick(TObject*)
 {
-    ShowAbout(std::string("About ") + ProgramIdentity::DisplayName,
+    ShowAbout(Substitute(Tr("TMainForm", "About %1"), {ProgramIdentity::DisplayName}),
               std::string(ProgramIdentity::DisplayName) + " " + ProgramIdentity::Version + "\n\n"
-                  + "Guides you through the jumper settings of the " + SetSup->CompanyName + " "
-                  + SetSup->CardName() + " serial card.\n\n" + "Released under the MIT licence.\n"
-                  + "Made by " + ProgramIdentity::Organisation + ".");
+                  + Substitute(Tr("TMainForm", "Guides you through the jumper settings of the %1 %2 serial card."),
+                               {SetSup->CompanyName, SetSup->CardName()})
+                  + "\n\n" + Tr("TMainForm", "Released under the MIT licence.") + "\n"
+                  + Substitute(Tr("TMainForm", "Made by %1."), {ProgramIdentity::Organisation}));
 }

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GuideSheet.h"
 #include "app/MainForm.h"
+#include "platform/core/Translation.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -19,10 +20,10 @@ TMenuItem* NewItem(TMainForm* form, const std::string& name, const std::string& 
 
 void TMainForm::AddSheetCommands()
 {
-    PrintSheet1 = NewItem(this, "PrintSheet1", "&Print...");
+    PrintSheet1 = NewItem(this, "PrintSheet1", Tr("TMainForm", "&Print..."));
     PrintSheet1->SetShortCut("Ctrl+P");
     PrintSheet1->OnClick = [this](TObject* sender) { PrintSheetClick(sender); };
-    ExportSheet1 = NewItem(this, "ExportSheet1", "Export Sheet as P&DF...");
+    ExportSheet1 = NewItem(this, "ExportSheet1", Tr("TMainForm", "Export Sheet as P&DF..."));
     ExportSheet1->OnClick = [this](TObject* sender) { ExportSheetClick(sender); };
     SheetSeparator1 = NewItem(this, "SheetSeparator1", "-");
     const int exit = File1->IndexOf(Exit2);
@@ -37,7 +38,8 @@ void TMainForm::PrintSheetClick(TObject*)
     try {
         SheetPrinter().PrintWithPreview(this, title, SheetPrinter().LocalePaper(), GuideSheetPaint(NewMainFormCopy, this));
     } catch (const std::exception& e) {
-        MessageBox(std::string("The sheet cannot be printed: ") + e.what(), "Print", MB_OK | MB_ICONERROR);
+        MessageBox(Substitute(Tr("TMainForm", "The sheet cannot be printed: %1"), {e.what()}), Tr("TMainForm", "Print"),
+                   MB_OK | MB_ICONERROR);
     }
 }
 
@@ -45,7 +47,7 @@ void TMainForm::ExportSheetClick(TObject*)
 {
     const std::string card = SetSup->CardName();
     std::string path;
-    if (!SheetPrinter().AskPdfPath(this, "Export Sheet as PDF", SheetFileName(card), path))
+    if (!SheetPrinter().AskPdfPath(this, Tr("TMainForm", "Export Sheet as PDF"), SheetFileName(card), path))
         return;
     std::string error;
     try {
@@ -55,6 +57,6 @@ void TMainForm::ExportSheetClick(TObject*)
         error = e.what();
     }
     // The name is bytes as the system has it; shown with what is not text written out.
-    MessageBox("The sheet cannot be written to " + Printable(path) + ": " + error, "Export Sheet as PDF",
-               MB_OK | MB_ICONERROR);
+    MessageBox(Substitute(Tr("TMainForm", "The sheet cannot be written to %1: %2"), {Printable(path), error}),
+               Tr("TMainForm", "Export Sheet as PDF"), MB_OK | MB_ICONERROR);
 }

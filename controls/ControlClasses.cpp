@@ -62,14 +62,14 @@ void RegisterBoardView()
         Enum<TBoardHighlight, THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType,
                                               {{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}}),
         Ref<TBoardHighlight, TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel),
-        String<TBoardHighlight>("Title", &TBoardHighlight::SetTitle),
+        Text<TBoardHighlight>("Title", &TBoardHighlight::SetTitle),
     };
     ClassRegistry().Register(std::move(circle));
 
     TClassInfo panel = ClassOf<TRadioPanel>("TRadioPanel", "TCustomPanel");
     panel.Properties = {
         Bool<TRadioPanel>("RadioEnabled", &TRadioPanel::SetRadioEnabled),
-        Strings<TRadioPanel>("Lines.Strings", &TRadioPanel::Lines),
+        TextLines<TRadioPanel>("Lines.Strings", &TRadioPanel::Lines),
         Int<TRadioPanel, int>("MemoHeight", &TRadioPanel::SetMemoHeight),
         Set<TRadioPanel, TAnchors, TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors, kAnchorNames),
         Event<TRadioPanel>("OnRadioChange", &TRadioPanel::OnRadioChange),
@@ -132,7 +132,9 @@ void RegisterSupporter()
         Field("CardNameA", &TSetupSupporter::CardNameA),
         Field("CardNameB", &TSetupSupporter::CardNameB),
         Field("UseCardNameB", &TSetupSupporter::UseCardNameB),
-        Field("CallHow", &TSetupSupporter::CallHow),
+        Custom<TSetupSupporter>("CallHow", [](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+            s->CallHow = Translated(s, loader, n, ExpectString(v, n));
+        }),
         Field("MultiPort", &TSetupSupporter::MultiPort),
         Field("Channels", &TSetupSupporter::Channels),
         Field("ChangeButtons", &TSetupSupporter::ChangeButtons),

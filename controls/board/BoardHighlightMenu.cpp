@@ -7,6 +7,7 @@
 #include "controls/board/PopupForm.h"
 #include "platform/forms/Menus.h"
 #include "platform/core/Object.h"
+#include "platform/core/Translation.h"
 
 namespace {
 
@@ -83,10 +84,11 @@ void TBoardHighlight::AddMenuEntries(TMainMenu* menu)
         return;
     }
     TMenuItem* groupItem = NewMenuItem(group, TitleToIdentifier(group));
+    groupItem->SetTranslatedCaption(group, Tr("THighlightType", group));
     const std::vector<std::string> before = InsertBefore(FHighlightType);
     int at = n;
     for (int i = 0; i < n; ++i)
-        if (std::find(before.begin(), before.end(), root->Items(i)->Caption()) != before.end()) {
+        if (std::find(before.begin(), before.end(), root->Items(i)->SourceCaption()) != before.end()) {
             at = i;
             break;
         }

@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Screen.h"
 #include "platform/os/OsServices.h"
 
@@ -24,7 +25,7 @@ int WithinExtent(int64_t v)
     return static_cast<int>(std::clamp<int64_t>(v, -kMaxExtent, kMaxExtent));
 }
 
-TButton* AddButton(TPopupForm* popup, const char* name, const char* caption, int left, int top, TAnchors anchors,
+TButton* AddButton(TPopupForm* popup, const char* name, const std::string& caption, int left, int top, TAnchors anchors,
                    TNotifyEvent onClick)
 {
     auto* button = new TButton(popup);
@@ -108,17 +109,17 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
     FPopupStatus = status;
 
     const int buttonTop = ch - 44;
-    AddButton(this, "PreviousButton", "Previous", 6, buttonTop, akLeft | akBottom, [this](TObject*) { FOwner.StepEntry(-1); });
-    AddButton(this, "NextButton", "Next", (cw - kButtonWidth) / 2, buttonTop, akBottom,
+    AddButton(this, "PreviousButton", Tr("TPopupForm", "Previous"), 6, buttonTop, akLeft | akBottom, [this](TObject*) { FOwner.StepEntry(-1); });
+    AddButton(this, "NextButton", Tr("TPopupForm", "Next"), (cw - kButtonWidth) / 2, buttonTop, akBottom,
               [this](TObject*) { FOwner.StepEntry(1); });
-    TButton* done = AddButton(this, "DoneButton", "Done", cw - kButtonWidth - 6, buttonTop, akRight | akBottom,
+    TButton* done = AddButton(this, "DoneButton", Tr("TPopupForm", "Done"), cw - kButtonWidth - 6, buttonTop, akRight | akBottom,
                               [this](TObject*) { Close(); });
     // Escape in the popup is Done.
     done->SetCancel(true);
 
     auto* memo = new TMemo(this);
     memo->SetName("StatusMemo");
-    memo->SetAccessibleName("About " + caption);
+    memo->SetAccessibleName(Substitute(Tr("TPopupForm", "About %1"), {caption}));
     memo->SetReadOnly(true);
     memo->SetScrollBars(ssVertical);
     memo->Lines().Clear();

@@ -1,11 +1,15 @@
 // The jumper drawings in words, for screen readers: name, state and the events that speak them.
 #include "controls/jumpers/JumperBase.h"
 #include "controls/jumpers/ThreeJumper.h"
+#include "controls/jumpers/TwoJumper.h"
+#include "platform/core/Translation.h"
 
 std::string TJumperBase::AccessibleName() const
 {
     const std::string label = TGraphicControl::AccessibleName();
-    return (label.empty() ? std::string("Jumper") : label + " jumper") + ", " + StateText();
+    return Substitute(Tr("TJumperBase", "%1, %2"),
+                      {label.empty() ? Tr("TJumperBase", "Jumper") : Substitute(Tr("TJumperBase", "%1 jumper"), {label}),
+                       StateText()});
 }
 
 TAccessibleState TJumperBase::AccessibleState() const
@@ -25,23 +29,28 @@ void TJumperBase::StateChanged()
 std::string TThreeJumper::StateText() const
 {
     if (FJumperState == jsOpen)
-        return "no shunt";
+        return Tr("TJumperBase", "no shunt");
     // The frame's left end faces up for otRight, down for otLeft and right for otDown.
     const bool left = FJumperState == jsLeft;
-    const char* side = "";
+    // Whole phrases, so that a language may inflect the side.
+    const std::string leftPair = Tr("TJumperBase", "shunt on left pair");
+    const std::string rightPair = Tr("TJumperBase", "shunt on right pair");
+    const std::string upperPair = Tr("TJumperBase", "shunt on upper pair");
+    const std::string lowerPair = Tr("TJumperBase", "shunt on lower pair");
     switch (FOrientation) {
     case otUp:
-        side = left ? "left" : "right";
-        break;
+        return left ? leftPair : rightPair;
     case otDown:
-        side = left ? "right" : "left";
-        break;
+        return left ? rightPair : leftPair;
     case otRight:
-        side = left ? "upper" : "lower";
-        break;
+        return left ? upperPair : lowerPair;
     case otLeft:
-        side = left ? "lower" : "upper";
-        break;
+        return left ? lowerPair : upperPair;
     }
-    return std::string("shunt on ") + side + " pair";
+    return upperPair;
+}
+
+std::string TTwoJumper::StateText() const
+{
+    return FClosed ? Tr("TJumperBase", "closed") : Tr("TJumperBase", "open");
 }

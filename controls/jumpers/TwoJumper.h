@@ -16,7 +16,7 @@ public:
 
 protected:
     void Toggle() override { SetClosed(!FClosed); }
-    std::string StateText() const override { return FClosed ? "closed" : "open"; }
+    std::string StateText() const override;
     bool Shunted() const override { return FClosed; }
     void DrawFigures(TCanvas& frame, int wf, int hf) const override;
 

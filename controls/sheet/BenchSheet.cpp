@@ -1,4 +1,5 @@
 #include "controls/sheet/BenchSheet.h"
+#include "platform/core/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -151,7 +152,7 @@ void NameThePart(TSheetCircle& circle, const TBoardHighlight& highlight, const T
         return;
     circle.Part = NameForUnit(JumperLabel(*jumper), unit);
     if (jumper->HasPinOne())
-        circle.Note = circle.Place.Width() >= circle.Place.Height() ? "pin 1 on the left" : "pin 1 at the top";
+        circle.Note = circle.Place.Width() >= circle.Place.Height() ? Tr("TBenchSheet", "pin 1 on the left") : Tr("TBenchSheet", "pin 1 at the top");
     else if (setting != nullptr)
         circle.Note = OptionSettingAlone(*setting, jumper->Name());
 }

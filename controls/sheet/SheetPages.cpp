@@ -1,4 +1,5 @@
 #include "controls/sheet/SheetPages.h"
+#include "platform/core/Translation.h"
 
 #include "controls/sheet/SheetPager.h"
 
@@ -44,7 +45,7 @@ void TSheetPager::Footer()
     const TPageRect line{FLeft, top + 1.5, FWidth, 5};
     FCanvas.Text(line, FFooter.Program + " " + FFooter.Version, kSmallFont, kInk, TPageTextAlign::Left);
     FCanvas.Text(line, FFooter.Date, kSmallFont, kInk, TPageTextAlign::Centre);
-    FCanvas.Text(line, "Page " + std::to_string(FPage), kSmallFont, kInk, TPageTextAlign::Right);
+    FCanvas.Text(line, Substitute(Tr("TBenchSheet", "Page %1"), {std::to_string(FPage)}), kSmallFont, kInk, TPageTextAlign::Right);
 }
 
 void PaintBenchSheet(IPageCanvas& canvas, const TBenchSheet& sheet, const TSheetFooter& footer)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/sheet/SheetCallouts.h"
+#include "platform/core/Translation.h"
 #include "controls/sheet/SheetPager.h"
 #include "platform/core/Hotkey.h"
 
@@ -40,7 +41,7 @@ void PaintLegendLine(TSheetPager& pager, const std::string& text, Figure figure)
 
 void PaintCircleLegend(TSheetPager& pager, const TBenchSheet& sheet)
 {
-    PaintHeading(pager, "Colours of the circles");
+    PaintHeading(pager, Tr("TBenchSheet", "Colours of the circles"));
     // In the order of the menus the circles' kinds make.
     for (const THighlightType kind : {htSettings, htCalibration, htOptions}) {
         const bool present = std::any_of(sheet.Circles.begin(), sheet.Circles.end(),
@@ -49,8 +50,9 @@ void PaintCircleLegend(TSheetPager& pager, const TBenchSheet& sheet)
             continue;
         const THighlightStyle& style = HighlightStyle(kind);
         PaintLegendLine(pager,
-                        std::string(style.ColourName) + " circle: " + style.Meaning + " (the " +
-                            StripHotkey(style.MenuGroup) + " menu)",
+                        Substitute(Tr("TBenchSheet", "%1 circle: %2 (the %3 menu)"),
+                                   {Tr("THighlightType", style.ColourName), Tr("THighlightType", style.Meaning),
+                                    StripHotkey(Tr("THighlightType", style.MenuGroup))}),
                         [&style](IPageCanvas& canvas, double x, double y) {
                             canvas.Ellipse({x, y + 0.5, 8, 4}, style.CircleColor, 0.5, style.CircleColor,
                                            style.RestOpacity);
@@ -72,19 +74,19 @@ void PaintDrawingLegend(TSheetPager& pager, const TBenchSheet& sheet)
                 }
     if (any == nullptr)
         return;
-    PaintHeading(pager, "The jumper drawings");
+    PaintHeading(pager, Tr("TBenchSheet", "The jumper drawings"));
     const TColor shunt = any->ShuntColor;
     PaintLegendLine(pager,
-                    "Dark red bar: the shunt (the small plug) on the pins it covers. Pins without it are open; "
-                    "a two-pin jumper with it is installed (closed).",
+                    Tr("TBenchSheet", "Dark red bar: the shunt (the small plug) on the pins it covers. Pins "
+                                      "without it are open; a two-pin jumper with it is installed (closed)."),
                     [shunt](IPageCanvas& canvas, double x, double y) {
                         canvas.Rectangle({x, y + 0.8, 9, 3.4}, kInk, 0.2, shunt, 1);
                     });
     if (pinOne)
         PaintLegendLine(pager,
-                        "1 marks pin 1 of a three-pin jumper, as on the card: the drawing stands upright, so "
-                        "its upper pair is pins 1 and 2, and its lower pair pins 2 and 3, wherever the block "
-                        "lies on the card.",
+                        Tr("TBenchSheet", "1 marks pin 1 of a three-pin jumper, as on the card: the drawing "
+                                          "stands upright, so its upper pair is pins 1 and 2, and its lower pair "
+                                          "pins 2 and 3, wherever the block lies on the card."),
                         [](IPageCanvas& canvas, double x, double y) {
                             canvas.Text({x, y, 9, 5}, "1", kBodyBoldFont, kInk, TPageTextAlign::Centre);
                         });
@@ -94,8 +96,8 @@ void PaintDrawingLegend(TSheetPager& pager, const TBenchSheet& sheet)
 void PaintRecordLines(TSheetPager& pager)
 {
     IPageCanvas& canvas = pager.Canvas();
-    PaintHeading(pager, "This card");
-    for (const char* field : {"Serial number", "Date", "Set by"}) {
+    PaintHeading(pager, Tr("TBenchSheet", "This card"));
+    for (const std::string& field : {Tr("TBenchSheet", "Serial number"), Tr("TBenchSheet", "Date"), Tr("TBenchSheet", "Set by")}) {
         const double height = 8;
         pager.Reserve(height);
         const double base = pager.Y() + height - 1.5;
@@ -120,7 +122,7 @@ void PaintPhotoPage(TSheetPager& pager, const TBenchSheet& sheet)
     canvas.Text({pager.Left(), pager.Y(), pager.Width(), headerHeight}, sheet.Header, kHeaderFont, kInk,
                 TPageTextAlign::Centre);
     pager.Advance(headerHeight + 1);
-    const std::string note = "Set each jumper as its table shows and tick the box when it is done.";
+    const std::string note = Tr("TBenchSheet", "Set each jumper as its table shows and tick the box when it is done.");
     const double noteHeight = canvas.TextHeight(note, pager.Width(), kBodyFont);
     canvas.Text({pager.Left(), pager.Y(), pager.Width(), noteHeight}, note, kBodyFont, kInk, TPageTextAlign::Centre);
     pager.Advance(noteHeight + 5);

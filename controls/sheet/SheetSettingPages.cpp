@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "controls/sheet/SheetPager.h"
+#include "platform/core/Translation.h"
 
 namespace {
 
@@ -60,14 +61,15 @@ void PaintHeaderRow(TSheetPager& pager, const TColumns& columns)
 {
     IPageCanvas& canvas = pager.Canvas();
     const double y = pager.Y();
-    const double height = canvas.TextHeight("Option", kOptionColumn, kBodyBoldFont) + 2 * kPadding;
-    canvas.Text({columns.Option + kPadding, y + kPadding, kOptionColumn, height}, "Option", kBodyBoldFont, kInk);
-    canvas.Text({columns.Jumpers + kPadding, y + kPadding, columns.Chosen - columns.Jumpers, height}, "Jumpers",
+    const std::string option = Tr("TBenchSheet", "Option");
+    const double height = canvas.TextHeight(option, kOptionColumn, kBodyBoldFont) + 2 * kPadding;
+    canvas.Text({columns.Option + kPadding, y + kPadding, kOptionColumn, height}, option, kBodyBoldFont, kInk);
+    canvas.Text({columns.Jumpers + kPadding, y + kPadding, columns.Chosen - columns.Jumpers, height}, Tr("TBenchSheet", "Jumpers"),
                 kBodyBoldFont, kInk);
-    canvas.Text({columns.Chosen, y + kPadding, kChosenColumn, height}, "In the guide", kBodyBoldFont, kInk,
+    canvas.Text({columns.Chosen, y + kPadding, kChosenColumn, height}, Tr("TBenchSheet", "In the guide"), kBodyBoldFont, kInk,
                 TPageTextAlign::Centre);
     if (columns.Right > columns.Tick)
-        canvas.Text({columns.Tick, y + kPadding, kTickColumn, height}, "Done", kBodyBoldFont, kInk,
+        canvas.Text({columns.Tick, y + kPadding, kTickColumn, height}, Tr("TBenchSheet", "Done"), kBodyBoldFont, kInk,
                     TPageTextAlign::Centre);
     pager.Advance(height);
     canvas.Line(columns.Option, pager.Y(), columns.Right, pager.Y(), kInk, 0.3);
@@ -105,7 +107,7 @@ void PaintUnitTable(TSheetPager& pager, const TSheetSetting& setting, const std:
     // "Port A": the word before the letter names them all.
     std::string word = setting.Units.front().substr(0, setting.Units.front().rfind(' '));
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string heading = "Tick the option set on each " + word + ":";
+    const std::string heading = Substitute(Tr("TBenchSheet", "Tick the option set on each %1:"), {word});
     const double headingHeight = canvas.TextHeight(heading, pager.Width(), kBodyBoldFont);
     double rowHeight = kTickBox;
     for (const TSheetOption& option : options)
@@ -113,7 +115,7 @@ void PaintUnitTable(TSheetPager& pager, const TSheetSetting& setting, const std:
     rowHeight += 2 * kPadding;
     if (pager.Room() < headingHeight + 2 + rowHeight * static_cast<double>(setting.Units.size())) {
         pager.NewPage();
-        const std::string continued = setting.Title + " (continued)";
+        const std::string continued = Substitute(Tr("TBenchSheet", "%1 (continued)"), {setting.Title});
         canvas.Text({pager.Left(), pager.Y(), pager.Width(), 6}, continued, kBodyBoldFont, kInk);
         pager.Advance(canvas.TextHeight(continued, pager.Width(), kBodyBoldFont) + 4);
     }
@@ -160,7 +162,7 @@ void PaintRow(TSheetPager& pager, const TSheetOption& option, const TColumns& co
     const double middle = y + height / 2;
     if (option.Chosen) {
         canvas.Ellipse({columns.Chosen + 2, middle - 1.5, 3, 3}, kInk, 0, kInk, 1);
-        canvas.Text({columns.Chosen + 6, middle - 2.2, kChosenColumn - 6, 5}, "chosen now", kSmallFont, kInk);
+        canvas.Text({columns.Chosen + 6, middle - 2.2, kChosenColumn - 6, 5}, Tr("TBenchSheet", "chosen now"), kSmallFont, kInk);
     }
     if (columns.Right > columns.Tick)
         canvas.Rectangle({columns.Tick + (kTickColumn - kTickBox) / 2, middle - kTickBox / 2, kTickBox, kTickBox},
@@ -198,7 +200,7 @@ void PaintSetting(TSheetPager& pager, const TSheetSetting& setting)
             const double height = RowHeight(canvas, option, columns);
             if (pager.Room() < height) {
                 pager.NewPage();
-                const std::string continued = setting.Title + " (continued)";
+                const std::string continued = Substitute(Tr("TBenchSheet", "%1 (continued)"), {setting.Title});
                 canvas.Text({pager.Left(), pager.Y(), pager.Width(), 6}, continued, kBodyBoldFont, kInk);
                 pager.Advance(canvas.TextHeight(continued, pager.Width(), kBodyBoldFont) + 2);
                 PaintHeaderRow(pager, columns);

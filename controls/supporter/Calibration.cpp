@@ -2,6 +2,7 @@
 #include "controls/supporter/SetupSupporter.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Memo.h"
+#include "platform/core/Translation.h"
 
 void TSetupSupporter::SetCalibrating(bool on)
 {
@@ -59,7 +60,7 @@ void TSetupSupporter::ResetButtons()
                 continue;
             TButton* button = *set.RunButton;
             button->OnClick = OnStartButtonClick;
-            button->SetCaption("Start");
+            button->SetCaption(Tr("TSetupSupporter", "Start"));
         }
     }
     SetCalibrating(false);

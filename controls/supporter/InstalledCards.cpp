@@ -10,6 +10,7 @@
 #include "platform/controls/Button.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/core/Translation.h"
 #include "platform/controls/Memo.h"
 #include "platform/forms/Menus.h"
 
@@ -63,7 +64,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     if (TMenuItem* file = FindFileMenu(mainForm)) {
         auto* item = new TMenuItem(file);
         item->SetName("DisplayPCI");
-        item->SetCaption("Display " + cardName + " Cards Installed");
+        item->SetCaption(TSetupSupporter::InstalledCardsCaption(cardName));
         item->OnClick = [this](TObject* sender) { DisplayPCIClick(sender); };
         file->Insert(0, item);
     }
@@ -93,7 +94,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     form->CloseButton->SetName("CloseButton");
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds((form->Width() - 73) / 2, 105, 73, 25);
-    form->CloseButton->SetCaption("Close");
+    form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));
     form->CloseButton->SetCancel(true);
     form->CloseButton->SetTabOrder(0);
     form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
@@ -128,7 +129,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
                         + " reported by the driver, not listed)");
     }
     if (!found)
-        form->PCIMemo->Lines().SetText("No Card Found");
+        form->PCIMemo->Lines().SetText(Tr("TSetupSupporter", "No Card Found"));
     else
         form->PCIMemo->Lines().SetLines(std::move(lines));
     return found;

@@ -12,6 +12,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/RichEdit.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Screen.h"
 #include "platform/os/UtilityWindow.h"
 
@@ -159,7 +160,7 @@ void TSetupSupporter::SetupWindows()
     // Screen readers call the photograph by the card it shows.
     for (TControl* control : mainForm->ControlList())
         if (dynamic_cast<TBoardImage*>(control) != nullptr && control->AccessibleName().empty())
-            control->SetAccessibleName(CompanyName + " " + cardName + SeriesSuffix() + " card");
+            control->SetAccessibleName(Substitute(Tr("TSetupSupporter", "%1 %2%3 card"), {CompanyName, cardName, SeriesSuffix()}));
     FHelpPending = true;
     UpdateTimer();
 }
@@ -180,13 +181,13 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     FHelpForm = new THelpForm(mainForm);
     THelpForm* form = FHelpForm;
     form->SetName("HelpForm");
-    form->SetCaption("Instructions for Settings utility");
+    form->SetCaption(Tr("TSetupSupporter", "Instructions for Settings utility"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poMainFormCenter);
 
     form->HelpLabel = new TLabel(form);
     form->HelpLabel->SetName("HelpLabel");
-    form->HelpLabel->SetCaption("How to use this program");
+    form->HelpLabel->SetCaption(Tr("TSetupSupporter", "How to use this program"));
     form->HelpLabel->SetAlignment(taCenter);
     form->HelpLabel->Font().Assign(MakeFont("Verdana", 12, clWindowText));
     form->HelpLabel->SetParent(form);
@@ -195,7 +196,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->HelpRich = new TRichEdit(form);
     form->HelpRich->SetName("HelpRich");
     // Screen readers hear what the text is, not only "read only text".
-    form->HelpRich->SetAccessibleName("How to use this program");
+    form->HelpRich->SetAccessibleName(Tr("TSetupSupporter", "How to use this program"));
     form->HelpRich->SetParent(form);
     form->HelpRich->SetBounds(0, 24, 305, 73);
     form->HelpRich->SetReadOnly(true);
@@ -209,7 +210,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->StartButton->SetName("StartButton");
     form->StartButton->SetParent(form);
     form->StartButton->SetBounds(0, 105, 173, 25);
-    form->StartButton->SetCaption("Start");
+    form->StartButton->SetCaption(Tr("TSetupSupporter", "Start"));
     form->StartButton->SetDefault(true);
     form->StartButton->SetCancel(true);
     form->StartButton->SetTabOrder(0);
@@ -235,13 +236,13 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     FTechForm = new TTechForm(mainForm);
     TTechForm* form = FTechForm;
     form->SetName("TechForm");
-    form->SetCaption("Technical Support");
+    form->SetCaption(Tr("TSetupSupporter", "Technical Support"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
 
     form->TechMemo = new TMemo(form);
     form->TechMemo->SetName("TechMemo");
-    form->TechMemo->SetAccessibleName("How to get technical support");
+    form->TechMemo->SetAccessibleName(Tr("TSetupSupporter", "How to get technical support"));
     form->TechMemo->SetParent(form);
     form->TechMemo->SetBounds(8, 8, 305, 89);
     form->TechMemo->SetReadOnly(true);
@@ -253,7 +254,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->CloseButton->SetName("CloseButton");
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds(165, 105, 73, 25);
-    form->CloseButton->SetCaption("Close");
+    form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));
     form->CloseButton->SetCancel(true);
     form->CloseButton->SetTabOrder(0);
     form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };

@@ -79,7 +79,9 @@ public:
     // The header line's text for a card that was found or not.
     std::string HeaderText(const std::string& cardName, bool found) const;
     std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
-    std::string SeriesSuffix() const { return bSeries ? " Series" : ""; }
+    std::string SeriesSuffix() const;
+    // The File menu's entry that lists the installed cards.
+    static std::string InstalledCardsCaption(const std::string& cardName);
 
     // The windows SetupWindows builds (null before, and the installed-cards window without a
     // card-string handler), and the header line over the photograph.

@@ -15,10 +15,12 @@ class IResourceReader;
 class ITextRenderer;
 class IApplicationToolkit;
 class ISheetPrinter;
+class ITranslator;
 
 // Everything the model asks of its toolkit and operating system, as one object: widget handles,
 // assistive technology, the event loop and timers, screen and cursor, message boxes, the error
-// display, library loading, resources, text, start-up and printing. A program installs one backend
+// display, library loading, resources, text, start-up, printing and the language of texts. A
+// program installs one backend
 // at start (the Qt one: QtBackend() in platform/qt/QtBackend.h; the tests a recording one, see
 // platform/testing) and keeps it for the rest of the process. Each piece is a pure virtual, so a
 // backend cannot leave one out; the model uses no piece before a backend is installed, and trying
@@ -42,6 +44,7 @@ public:
     virtual ITextRenderer& Text() = 0;
     virtual IApplicationToolkit& Application() = 0;
     virtual ISheetPrinter& Printer() = 0;
+    virtual ITranslator& Translator() = 0;
 };
 
 // Installs the process's backend; the caller keeps it alive for the rest of the process. Installing

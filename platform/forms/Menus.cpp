@@ -17,9 +17,15 @@ TMenuItem::~TMenuItem()
 
 void TMenuItem::SetCaption(const std::string& caption)
 {
-    if (caption == FCaption)
+    SetTranslatedCaption(caption, caption);
+}
+
+void TMenuItem::SetTranslatedCaption(const std::string& source, const std::string& shown)
+{
+    FSourceCaption = source;
+    if (shown == FCaption)
         return;
-    FCaption = caption;
+    FCaption = shown;
     Changed();
 }
 
@@ -69,7 +75,7 @@ int TMenuItem::IndexOf(const TMenuItem* item) const
 
 TMenuItem* TMenuItem::FindByCaption(const std::string& caption) const
 {
-    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TMenuItem* item) { return item->Caption() == caption; });
+    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TMenuItem* item) { return item->SourceCaption() == caption; });
     return it == FItems.end() ? nullptr : *it;
 }
 
@@ -77,7 +83,7 @@ TMenuItem* FindMenuEntry(const TMainMenu& menu, const std::string& group, const 
 {
     const TMenuItem* root = menu.Items();
     for (int i = 0; i < root->Count(); ++i)
-        if (root->Items(i)->Caption() == group)
+        if (root->Items(i)->SourceCaption() == group)
             if (TMenuItem* entry = root->Items(i)->FindByCaption(title))
                 return entry;
     return nullptr;

@@ -16,7 +16,12 @@ public:
     ~TMenuItem() override;
 
     const std::string& Caption() const { return FCaption; }
+    // Shows `caption` and finds the item by it.
     void SetCaption(const std::string& caption);
+    // Shows `shown` (the desktop's language) while the program keeps finding the item by its
+    // English `source`, so that menus are found and ordered the same whatever the language.
+    void SetTranslatedCaption(const std::string& source, const std::string& shown);
+    const std::string& SourceCaption() const { return FSourceCaption; }
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
     bool Enabled() const { return FEnabled; }
@@ -35,7 +40,7 @@ public:
     TMenuItem* Items(int index) const { return FItems.at(index); }
     TMenuItem* Parent() const { return FParent; }
     int IndexOf(const TMenuItem* item) const;
-    // The first sub-item captioned exactly so (accelerator marker included), or null.
+    // The first sub-item whose source caption is exactly so (accelerator marker included), or null.
     TMenuItem* FindByCaption(const std::string& caption) const;
     void Add(TMenuItem* item);
     void Insert(int index, TMenuItem* item);
@@ -49,6 +54,7 @@ private:
     void Changed();
 
     std::string FCaption;
+    std::string FSourceCaption;
     std::string FShortCut;
     bool FChecked = false;
     bool FEnabled = true;

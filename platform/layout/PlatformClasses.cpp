@@ -62,8 +62,8 @@ void RegisterControl()
         Bool<TControl>("ShowHint", &TControl::SetShowHint),
         Bool<TControl>("ParentShowHint", &TControl::SetParentShowHint),
         Bool<TControl>("AutoSize", &TControl::SetAutoSize),
-        String<TControl>("Caption", &TControl::SetText),
-        String<TControl>("Text", &TControl::SetText),
+        Text<TControl>("Caption", &TControl::SetText),
+        Text<TControl>("Text", &TControl::SetText),
         Event<TControl>("OnClick", &TControl::OnClick),
         Event<TControl>("OnDblClick", &TControl::OnDblClick),
         FontProperty("Font.Name", [](TFont& f, const TLayoutValue& v, const std::string& n) { f.Name = ExpectString(v, n); }),
@@ -157,7 +157,7 @@ void RegisterStandardControls()
                                         {{"csDropDown", csDropDown}, {"csSimple", csSimple}, {"csDropDownList", csDropDownList}}),
         Int<TComboBox, int>("ItemHeight", &TComboBox::SetItemHeight),
         Int<TComboBox, int>("DropDownCount", &TComboBox::SetDropDownCount),
-        Strings<TComboBox>("Items.Strings", &TComboBox::Items),
+        TextLines<TComboBox>("Items.Strings", &TComboBox::Items),
         Int<TComboBox, int>("ItemIndex", &TComboBox::SetItemIndex),
         Custom<TComboBox>("OnChange", [](TComboBox* c, const TLayoutValue& v, TLayoutLoader& l, const std::string& n) {
             c->OnChange = l.Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line);
@@ -171,7 +171,7 @@ void RegisterStandardControls()
 
     TClassInfo memo = ClassOf<TMemo>("TMemo", "TWinControl");
     memo.Properties = {
-        Strings<TMemo>("Lines.Strings", &TMemo::Lines),
+        TextLines<TMemo>("Lines.Strings", &TMemo::Lines),
         Bool<TMemo>("ReadOnly", &TMemo::SetReadOnly),
         Bool<TMemo>("WordWrap", &TMemo::SetWordWrap),
         Enum<TMemo, TScrollStyle>("ScrollBars", &TMemo::SetScrollBars,
@@ -187,7 +187,10 @@ void RegisterMenus()
     ClassRegistry().Register(ClassOf<TMainMenu>("TMainMenu", "TComponent"));
     TClassInfo item = ClassOf<TMenuItem>("TMenuItem", "TComponent");
     item.Properties = {
-        String<TMenuItem>("Caption", &TMenuItem::SetCaption),
+        Custom<TMenuItem>("Caption", [](TMenuItem* item, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+            const std::string english = ExpectString(v, n);
+            item->SetTranslatedCaption(english, Translated(item, loader, n, english));
+        }),
         Bool<TMenuItem>("Checked", &TMenuItem::SetChecked),
         Bool<TMenuItem>("Enabled", &TMenuItem::SetEnabled),
         Bool<TMenuItem>("Visible", &TMenuItem::SetVisible),

@@ -46,6 +46,18 @@ const char* KindName(TLayoutValue::Kind kind)
 
 } // namespace
 
+std::string Translated(const TComponent* component, const TLayoutLoader& loader, const std::string& property,
+                       const std::string& english)
+{
+    if (english.empty())
+        return english;
+    // "Lines.Strings" and "Items.Strings" are known to translators as Lines and Items.
+    std::string shortProperty = property;
+    if (const auto dot = shortProperty.find(".Strings"); dot != std::string::npos)
+        shortProperty.erase(dot);
+    return Tr(loader.Root()->Name(), english, component->Name() + "." + shortProperty);
+}
+
 void Fail(const TLayoutValue& v, const std::string& property, const std::string& expected)
 {
     std::string got = KindName(v.kind);

@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Translation.h"
 
 // Building blocks for registering published properties: each turns a stored value into a call of
 // the property's setter, or an ELayoutError naming the line and what was expected.
@@ -89,6 +90,19 @@ TPropertyInfo String(const char* name, void (T::*set)(const std::string&))
     });
 }
 
+// A text the user sees, in the desktop's language: the layout keeps the English, asked with the
+// layout's root as context and "Component.Property" as disambiguation (see platform/core/Translation.h).
+std::string Translated(const TComponent* component, const TLayoutLoader& loader, const std::string& property,
+                       const std::string& english);
+
+template <class T>
+TPropertyInfo Text(const char* name, void (T::*set)(const std::string&))
+{
+    return Custom<T>(name, [set](T* t, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+        (t->*set)(Translated(t, loader, n, ExpectString(v, n)));
+    });
+}
+
 template <class T>
 TPropertyInfo Color(const char* name, void (T::*set)(TColor))
 {
@@ -151,6 +165,19 @@ TPropertyInfo Strings(const char* name, TStrings& (T::*get)())
 {
     return Custom<T>(name, [get](T* t, const TLayoutValue& v, TLayoutLoader&, const std::string& n) {
         (t->*get)().SetLines(ExpectStrings(v, n));
+    });
+}
+
+// Lines the user sees or chooses from, each in the desktop's language; a list keeps its order, so
+// a handler reading the chosen index is not touched by the words.
+template <class T>
+TPropertyInfo TextLines(const char* name, TStrings& (T::*get)())
+{
+    return Custom<T>(name, [get](T* t, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
+        std::vector<std::string> lines = ExpectStrings(v, n);
+        for (std::string& line : lines)
+            line = Translated(t, loader, n, line);
+        (t->*get)().SetLines(lines);
     });
 }
 

@@ -3,8 +3,12 @@
 #include "platform/controls/AccessibleBridge.h"
 #include "platform/controls/HandleFactory.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Translation.h"
 #include "platform/os/DynamicLibrary.h"
 #include "platform/qt/Realisations.h"
+#include "platform/qt/Translations.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,6 +39,18 @@ public:
     void Changed(const TControl* control, TAccessibleChange change) override { AccessibleChanged(control, change); }
 };
 
+// The translators LoadTranslations installed; the English source where none has the text.
+class TQtTranslator : public ITranslator {
+public:
+    std::string Translate(std::string_view context, std::string_view source, std::string_view disambiguation) override
+    {
+        const std::string c(context), s(source), d(disambiguation);
+        if (QCoreApplication::instance() == nullptr)
+            return TranslateBeforeStart(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str());
+        return QCoreApplication::translate(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str()).toStdString();
+    }
+};
+
 class TQtBackend : public IBackend {
 public:
     std::string Name() const override { return "Qt"; }
@@ -52,6 +68,7 @@ public:
     ITextRenderer& Text() override { return FText; }
     IApplicationToolkit& Application() override { return FApplication; }
     ISheetPrinter& Printer() override { return FPrinter; }
+    ITranslator& Translator() override { return FTranslator; }
 
 private:
     TQtHandleFactory FHandles;
@@ -62,6 +79,7 @@ private:
     TQtTextRenderer FText;
     TQtApplicationToolkit FApplication;
     TQtSheetPrinter FPrinter;
+    TQtTranslator FTranslator;
 };
 
 } // namespace

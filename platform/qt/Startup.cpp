@@ -15,6 +15,7 @@
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/ToolkitEnd.h"
+#include "platform/qt/Translations.h"
 
 void TrackToolkitFocus();
 
@@ -83,6 +84,8 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, TToolkitStart how
     gApp = std::make_unique<QApplication>(argc, argv);
     if (!test)
         ToolkitStarted();
+    // The desktop's language, before any text of the layout or the program is asked for.
+    LoadTranslations();
     InstallFontMapping();
     if (!test) {
         FollowDesktopPalette();

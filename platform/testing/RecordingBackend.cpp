@@ -250,6 +250,14 @@ bool TRecordingPrinter::AskPdfPath(TForm*, const std::string& caption, const std
     return !ChosenPath.empty();
 }
 
+std::string TRecordingTranslator::Translate(std::string_view context, std::string_view source,
+                                            std::string_view disambiguation)
+{
+    Asked.push_back(std::string(context) + "|" + std::string(source) + "|" + std::string(disambiguation));
+    auto it = Words.find(std::string(source));
+    return it == Words.end() ? std::string(source) : it->second;
+}
+
 ITimerService& TRecordingBackend::Timers()
 {
     return TestServices().Timers;
@@ -286,6 +294,8 @@ void TRecordingBackend::Reset()
     ApplicationLog.Log.clear();
     ApplicationLog.Refusal.clear();
     PrinterLog.Log.clear();
+    TranslatorLog.Words.clear();
+    TranslatorLog.Asked.clear();
     TestServices().Reset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/controls/AccessibleBridge.h"
 #include "platform/controls/HandleFactory.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/ApplicationToolkit.h"
 #include "platform/forms/SheetPrinting.h"
 #include "platform/forms/Startup.h"
@@ -136,6 +137,15 @@ public:
     bool AskPdfPath(TForm* over, const std::string& caption, const std::string& suggested, std::string& path) override;
 };
 
+// Answers the English source unchanged, unless the test put a text for it in Words; records every
+// text asked as "context|source|disambiguation".
+class TRecordingTranslator : public ITranslator {
+public:
+    std::map<std::string, std::string> Words;
+    std::vector<std::string> Asked;
+    std::string Translate(std::string_view context, std::string_view source, std::string_view disambiguation) override;
+};
+
 class TRecordingBackend : public IBackend {
 public:
     TRecordingHandles HandleLog;
@@ -146,6 +156,7 @@ public:
     TRecordingLibraries LibraryLog;
     TRecordingApplication ApplicationLog;
     TRecordingPrinter PrinterLog;
+    TRecordingTranslator TranslatorLog;
 
     std::string Name() const override { return "recording"; }
     IHandleFactory& Handles() override { return HandleLog; }
@@ -161,6 +172,7 @@ public:
     ITextRenderer& Text() override { return TextLog; }
     IApplicationToolkit& Application() override { return ApplicationLog; }
     ISheetPrinter& Printer() override { return PrinterLog; }
+    ITranslator& Translator() override { return TranslatorLog; }
 
     // Clears every record, and TestServices() with it.
     void Reset();

@@ -28,6 +28,7 @@ public:
     ITextRenderer& Text() override { return FToolkit.Text(); }
     IApplicationToolkit& Application() override { return FToolkit.Application(); }
     ISheetPrinter& Printer() override;
+    ITranslator& Translator() override { return FToolkit.Translator(); }
 
 private:
     friend class TPrinterStandIn;

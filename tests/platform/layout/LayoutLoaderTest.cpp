@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Menus.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/layout/PreparedLayout.h"
+#include "platform/testing/RecordingBackend.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
@@ -43,7 +46,11 @@ protected:
         RegisterClasses();
         TestServices().Reset();
     }
-    void TearDown() override { TestServices().Reset(); }
+    void TearDown() override
+    {
+        TestServices().Reset();
+        RecordingBackend().TranslatorLog = {};
+    }
 };
 
 std::string ScaledLayout(int textHeight)
@@ -169,6 +176,49 @@ TEST_F(LayoutLoader, NestingBeyondSixtyFourLevelsIsAnErrorNamingTheLine)
     } catch (const ELayoutError& e) {
         EXPECT_EQ(e.Line, 66) << e.what();
     }
+}
+
+// The texts a user sees are asked of the backend's translator with the layout's root as context and
+// "Component.Property" as disambiguation; names, fonts and the English the menus are found by are not.
+TEST_F(LayoutLoader, ShownTextsAreTranslatedWithComponentAndPropertyOthersAreNot)
+{
+    TRecordingTranslator& translator = RecordingBackend().TranslatorLog;
+    translator.Words = {{"Setup", "Einrichtung"}, {"Go", "Los"}, {"Both", "Beide"}, {"&File", "&Datei"},
+                        {"Tahoma", "Arial"}};
+    TForm form(nullptr);
+    ReadComponentLayout(&form, R"(object Tr: TForm
+  Caption = 'Setup'
+  Font.Name = 'Tahoma'
+  Menu = Menu1
+  object Go: TButton
+    Caption = 'Go'
+  end
+  object Box: TComboBox
+    Items.Strings = (
+      'Neither'
+      'Both')
+  end
+  object Menu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+    end
+  end
+end
+)");
+    auto* box = dynamic_cast<TComboBox*>(form.FindComponent("Box"));
+    auto* go = dynamic_cast<TButton*>(form.FindComponent("Go"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(form.Caption(), "Einrichtung");
+    EXPECT_EQ(go->Caption(), "Los");
+    EXPECT_EQ(box->Items().Lines(), (std::vector<std::string>{"Neither", "Beide"})) << "order kept, untranslated as written";
+    EXPECT_EQ(form.Font().Name, "Tahoma") << "a font name is not a text the user reads";
+    TMenuItem* file = form.Menu()->Items()->FindByCaption("&File");
+    ASSERT_NE(file, nullptr) << "menus are found by their English caption";
+    EXPECT_EQ(file->Caption(), "&Datei");
+    EXPECT_EQ(translator.Asked, (std::vector<std::string>{"Tr|Setup|Tr.Caption", "Tr|Go|Go.Caption",
+                                                         "Tr|Neither|Box.Items", "Tr|Both|Box.Items",
+                                                         "Tr|&File|File1.Caption"}));
 }
 
 } // namespace

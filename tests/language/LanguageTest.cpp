@@ -1,0 +1,161 @@
+// The guide in the desktop's language. Each suite runs in its own process with the language set
+// before the toolkit starts (tests/language/CMakeLists.txt): German with LANGUAGE=de, an unknown
+// language with LANGUAGE=xx.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Memo.h"
+#include "platform/core/Translation.h"
+#include "platform/layout/LayoutParser.h"
+#include "platform/qt/Translations.h"
+#include "tests/app/HighlightFixture.h"
+
+namespace {
+
+// The English texts the stored layout gives the user, less the names printed on the card, which
+// every language keeps.
+std::set<std::string> EnglishLayoutTexts()
+{
+    static const std::set<std::string> kept = {"COMx", "LDxO", "LDxI", "X1", "X8"};
+    static const std::set<std::string> textProperties = {"Caption", "Text", "Title", "CallHow", "Lines.Strings",
+                                                         "Items.Strings"};
+    std::set<std::string> texts;
+    std::vector<const TLayoutObject*> pending;
+    const TLayoutObject tree = ParseLayout(MainFormLayout());
+    pending.push_back(&tree);
+    while (!pending.empty()) {
+        const TLayoutObject* object = pending.back();
+        pending.pop_back();
+        for (const TLayoutProperty& p : object->Properties) {
+            if (!textProperties.count(p.Name))
+                continue;
+            if (p.Value.kind == TLayoutValue::String)
+                texts.insert(p.Value.Str);
+            for (const std::string& item : p.Value.Items)
+                texts.insert(item);
+        }
+        for (const TLayoutObject& child : object->Children)
+            pending.push_back(&child);
+    }
+    for (const std::string& k : kept)
+        texts.erase(k);
+    return texts;
+}
+
+// Every text a component shows or tells assistive technology, with where it is.
+void CollectTexts(const TComponent* component, std::vector<std::pair<std::string, std::string>>& out)
+{
+    const std::string where = component->Name();
+    if (const auto* control = dynamic_cast<const TControl*>(component)) {
+        out.emplace_back(where + " text", control->Text());
+        out.emplace_back(where + " accessible name", control->AccessibleName());
+        out.emplace_back(where + " accessible description", control->AccessibleDescription());
+    }
+    if (const auto* item = dynamic_cast<const TMenuItem*>(component))
+        out.emplace_back(where + " caption", item->Caption());
+    if (const auto* circle = dynamic_cast<const TBoardHighlight*>(component))
+        out.emplace_back(where + " title", circle->Title());
+    if (const auto* box = dynamic_cast<const TComboBox*>(component))
+        for (const std::string& line : box->Items().Lines())
+            out.emplace_back(where + " item", line);
+    if (const auto* panel = dynamic_cast<const TRadioPanel*>(component))
+        for (const std::string& line : panel->Lines().Lines())
+            out.emplace_back(where + " line", line);
+    if (const auto* memo = dynamic_cast<const TMemo*>(component))
+        for (const std::string& line : memo->Lines().Lines())
+            out.emplace_back(where + " line", line);
+    for (int i = 0; i < component->ComponentCount(); ++i)
+        CollectTexts(component->Components(i), out);
+}
+
+class German : public LoadedMainWindow {};
+class UnknownLanguage : public LoadedMainWindow {};
+
+TEST_F(German, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
+{
+    MoveOnto(form->ClockHighlight);
+    ClickOn(form->ClockHighlight); // pins the Baud Multiplier popup
+    ASSERT_NE(ClockPopup(), nullptr);
+    const std::set<std::string> english = EnglishLayoutTexts();
+    ASSERT_GE(english.size(), 15u) << "the layout's texts were not all read";
+    std::vector<std::pair<std::string, std::string>> shown;
+    CollectTexts(form.get(), shown);
+    CollectTexts(ClockPopup(), shown);
+    for (const auto& [where, text] : shown)
+        EXPECT_EQ(english.count(text), 0u) << where << " is still English: " << text;
+
+    EXPECT_EQ(form->Caption(), "Einrichtung");
+    EXPECT_EQ(form->LDBox->Items()[0], "Kein Abschluss");
+    EXPECT_EQ(Item("File1")->Caption(), "&Datei");
+    EXPECT_EQ(ClockPopup()->Caption(), "Baudraten-Multiplikator");
+    const auto* done = dynamic_cast<TControl*>(ClockPopup()->FindComponent("DoneButton"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->Caption(), "Fertig");
+    EXPECT_NE(form->SetSup->SupportText().find("Es gibt mehrere Wege"), std::string::npos);
+    EXPECT_NE(form->LDOutJumper->AccessibleName().find(", offen"), std::string::npos)
+        << "a screen reader hears the jumper's state in German: " << form->LDOutJumper->AccessibleName();
+    EXPECT_NE(form->SetSup->HelpDocument("VELUM-4").find("{\\cf1\\fs24\\b Gelbe Kreise}"), std::string::npos)
+        << "the help document keeps its colours in German";
+}
+
+// The menus are found and ordered by their English captions: the circles' groups stand before
+// Help, and the sheet's commands in File, whatever the words.
+TEST_F(German, MenusKeepTheirPlaceAndHandlersTheirIndex)
+{
+    const TMenuItem* root = form->MainMenu1->Items();
+    std::vector<std::string> top;
+    for (int i = 0; i < root->Count(); ++i)
+        top.push_back(root->Items(i)->Caption());
+    EXPECT_EQ(top, (std::vector<std::string>{"&Datei", "&Einstellungen", "&Hilfe"}));
+    EXPECT_EQ(Item("File1")->Items(0)->Caption(), "&Drucken...");
+
+    form->LDBox->SetItemIndex(2);
+    Raise(form->LDBox->OnChange, form->LDBox);
+    EXPECT_FALSE(form->LDOutJumper->Closed());
+    EXPECT_TRUE(form->LDInJumper->Closed());
+}
+
+TEST(GermanToolkit, PrintPreviewToolBarIsTranslated)
+{
+    QPrintPreviewDialog preview;
+    const QString english = "Next page";
+    const QString german = QCoreApplication::translate("QPrintPreviewDialog", "Next page");
+    ASSERT_NE(german, english) << "Qt's German translation (qtbase_de.qm) is not loaded";
+    bool found = false;
+    for (const QAction* action : preview.findChildren<QAction*>()) {
+        EXPECT_NE(action->text(), english);
+        found = found || action->text() == german;
+    }
+    EXPECT_TRUE(found) << "the tool bar has no \"" << german.toStdString() << "\"";
+}
+
+// Loading the translators again costs what it costs at start.
+TEST(GermanToolkit, LoadingTheTranslationsTakesUnderFiveMilliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::string language = LoadTranslations();
+    const qint64 ns = timer.nsecsElapsed();
+    EXPECT_EQ(language, "de");
+    EXPECT_LT(ns, 5'000'000) << ns / 1000 << " us";
+}
+
+TEST_F(UnknownLanguage, GivesTheEnglishTexts)
+{
+    EXPECT_EQ(LoadTranslations(), "");
+    EXPECT_EQ(form->Caption(), "Setup");
+    EXPECT_EQ(form->LDBox->Items()[3], "Terminate Both");
+    EXPECT_EQ(Item("File1")->Caption(), "&File");
+    EXPECT_EQ(Tr("TPopupForm", "Done"), "Done");
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Next page"), "Next page");
+}
+
+} // namespace
