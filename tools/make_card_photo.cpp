@@ -756,7 +756,9 @@ std::string guideName(const std::string &place)
 
 void silkscreen(Canvas &c, const Headers &headers)
 {
-    for (const auto &[name, b] : headers.termination) {
+    for (const auto &entry : headers.termination) {
+        const std::string &name = entry.first;
+        const Box &b = entry.second;
         // The place right under the header; the guide's name above it, or under the place where
         // another header lies close above.
         const float cx = b.left + b.width / 2, bottom = b.top + b.height;
