@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/Component.h"
+
 namespace prop {
 
 namespace {
