@@ -302,6 +302,13 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
 // (every event routed): the median of many rounds, so that a busy machine's pauses do not count.
 TEST_F(PopupKeys, FocusMovesAndSpaceTakeUnderAMillisecond)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a budget of the shipped build; the sanitizers slow every step several times";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "a budget of the shipped build; the sanitizers slow every step several times";
+#endif
+#endif
     int events = 0;
     SetAccessibleEventSink([&](QAccessibleEvent*) { ++events; });
     OpenByEnterOn(form->TermHighlightA1);
