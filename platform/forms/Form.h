@@ -137,6 +137,8 @@ protected:
     virtual void WMActivate(TMessage& message);
     void TextChanged() override;
     void BoundsChanged() override;
+    // A form paints nothing of its own: its windowless children on its colour.
+    bool DrawsOnlyChildren() const override { return true; }
 
 private:
     void ApplyPlacement();
