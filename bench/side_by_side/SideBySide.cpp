@@ -1,7 +1,7 @@
 // Starts the guide and a bare Qt window in turn on the X display in DISPLAY and compares them as a
 // person sees them: the time from the start to the photograph on the screen (watched from here,
-// pixel by pixel), and the resident memory 4 s after the start. Prints each run, the medians and
-// the ratios guide / bare.
+// pixel by pixel), and the resident memory 4 s after the start, after one uncounted start of each.
+// Prints each run, the medians and the ratios guide / bare.
 // usage: side_by_side ROUNDS PHOTO.jpg GUIDE BARE
 #include <signal.h>
 #include <spawn.h>
@@ -149,6 +149,15 @@ int main(int argc, char** argv)
     const std::string names[2] = {"guide", "bare"};
     const std::string programs[2] = {argv[3], argv[4]};
     std::vector<double> photoMs[2], residentMb[2];
+    // One start of each that is not counted: the first start on a fresh display launches the session
+    // bus for it and reads the libraries from the disk, which would count against whichever went first.
+    for (const std::string& program : programs) {
+        TRun run;
+        if (!Run(program, watch, run)) {
+            xcb_disconnect(connection);
+            return 1;
+        }
+    }
     for (int round = 0; round < rounds; ++round)
         // Each program goes first in every other round: neither always finds the caches warmer.
         for (int turn = 0; turn < 2; ++turn) {
