@@ -13,7 +13,6 @@
 #include "platform/os/RuntimeDirectory.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/qt/DesktopPalette.h"
-#include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/ToolkitEnd.h"
 
@@ -42,8 +41,9 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, std::string& erro
             error = "No display: DISPLAY is not set; set it (X11 or XWayland) to start the setup guide.";
             return false;
         }
-        if (!XDisplayAnswers(error))
-            return false;
+        // A DISPLAY where no X server answers is told by the toolkit's own connection (ToolkitEnd.cpp):
+        // a probe of ours first cost every start a connection of its own, milliseconds before the
+        // first frame.
     }
     GuardToolkitStart(argc > 0 ? argv[0] : "program");
     gApp = std::make_unique<QApplication>(argc, argv);
