@@ -313,6 +313,36 @@ void TWinControl::PaintTo(TBitmap& surface)
     PaintLayers(surface, {0, 0}, Rect(0, 0, surface.Width(), surface.Height()), nullptr, true);
 }
 
+TRect TWinControl::PaintDrawnArea(TBitmap& surface)
+{
+    Prepare();
+    const TRect area = DrawnArea();
+    surface.SetSize(area.Width(), area.Height());
+    if (!area.IsEmpty())
+        PaintLayers(surface, {area.Left, area.Top}, Rect(0, 0, area.Width(), area.Height()), nullptr, true);
+    return area;
+}
+
+TRect TWinControl::DrawnArea() const
+{
+    const double k = FDeviceScale;
+    const TRect client = Rect(0, 0, ToDevice(std::max(0, ClientWidth()), k), ToDevice(std::max(0, ClientHeight()), k));
+    if (Opaque() || !DrawsOnlyChildren())
+        return client;
+    TRect drawn;
+    for (TControl* c : FControls) {
+        if (c->IsWindowed() || !c->Visible())
+            continue;
+        const TRect d = Intersect(ToDevice(c->BoundsRect(), k), client);
+        if (d.IsEmpty())
+            continue;
+        drawn = drawn.IsEmpty() ? d
+                                : Rect(std::min(drawn.Left, d.Left), std::min(drawn.Top, d.Top),
+                                       std::max(drawn.Right, d.Right), std::max(drawn.Bottom, d.Bottom));
+    }
+    return drawn;
+}
+
 void TWinControl::PrepareControls()
 {
     Prepare();

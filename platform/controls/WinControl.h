@@ -76,6 +76,14 @@ public:
     // the control's device scale (round(k * width) x round(k * height) device pixels), preparing each
     // right before it paints: the control first, then each child in child-list order.
     void PaintTo(TBitmap& surface);
+    // Paints the part of the client area where this control shows more than its colour (DrawnArea,
+    // found once the control is prepared) into a surface of that part's size, and returns the part
+    // in device pixels of the client area; the rest of the client area is the control's colour.
+    TRect PaintDrawnArea(TBitmap& surface);
+    // The part of the client area, in device pixels at the control's scale, where painting shows more
+    // than the control's colour: all of it, unless the control draws nothing of its own
+    // (DrawsOnlyChildren), then the smallest rectangle holding its visible windowless children.
+    TRect DrawnArea() const;
     // Prepares this control and its visible controls, windowed ones with theirs, in child-list order,
     // as their paints would: a window does it before it is first shown, so that its first frame
     // already shows the controls as prepared (a board image centred, painted once).
@@ -113,6 +121,8 @@ protected:
     void FontChanged() override;
     void TextChanged() override;
     virtual void ClientResized(int oldWidth, int oldHeight);
+    // True for a control whose own painting is its colour alone (when not opaque).
+    virtual bool DrawsOnlyChildren() const { return false; }
 
 private:
     // Paints the window, then its visible windowless children up to (not including) `upTo`, onto a

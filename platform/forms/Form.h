@@ -138,6 +138,8 @@ protected:
     void BoundsChanged() override;
     // The frame or the menu bar changed, and the outer size and the size constraints with them.
     virtual void FrameChanged() {}
+    // A form paints nothing of its own: its windowless children on its colour.
+    bool DrawsOnlyChildren() const override { return true; }
 
 private:
     void ApplyPlacement();

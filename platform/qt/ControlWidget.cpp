@@ -82,26 +82,31 @@ bool TControlWidget::HasKeyChildren() const
 }
 
 // The surface is painted at the device pixel ratio of the window's screen and reaches it pixel for
-// pixel: the toolkit is told the image's ratio, so nothing is enlarged.
-void TControlWidget::paintEvent(QPaintEvent*)
+// pixel: the toolkit is told the image's ratio, so nothing is enlarged. It covers only what the
+// control draws beyond its colour: a form's surface is its windowless children, not the size of the
+// window (a window-sized surface cost a maximised window's first frame milliseconds and megabytes).
+void TControlWidget::paintEvent(QPaintEvent* event)
 {
     const double scale = devicePixelRatioF();
+    TRect drawn;
     Guarded([&] {
         FControl->SetDeviceScale(scale);
-        FControl->PaintTo(FSurface);
+        drawn = FControl->PaintDrawnArea(FSurface);
     });
     QPainter painter(this);
+    const QColor colour = QColor::fromRgb(static_cast<QRgb>(ColorToPixel(FControl->Color())));
+    const bool whole = drawn.Left == 0 && drawn.Top == 0 && drawn.Right >= std::ceil(width() * scale) &&
+                       drawn.Bottom >= std::ceil(height() * scale);
+    // Beyond the surface (or, where the toolkit rounds the widget's device size up past it, the
+    // sliver) shows the control's colour rather than what was there before.
+    if (!whole)
+        for (const QRect& r : event->region())
+            painter.fillRect(r, colour);
     QImage image = WrapBitmap(FSurface);
     if (image.isNull())
         return;
-    if (scale != 1.0) {
-        image.setDevicePixelRatio(scale);
-        // Where the toolkit rounds the widget's device size up past the surface, the sliver shows the
-        // control's colour rather than what was there before.
-        if (image.width() < std::ceil(width() * scale) || image.height() < std::ceil(height() * scale))
-            painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(ColorToPixel(FControl->Color()))));
-    }
-    painter.drawImage(0, 0, image);
+    image.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(drawn.Left / scale, drawn.Top / scale), image);
 }
 
 bool TControlWidget::event(QEvent* event)

@@ -12,7 +12,6 @@
 #include "platform/os/RuntimeDirectory.h"
 #include "platform/graphics/TextRendering.h"
 #include "platform/qt/DesktopPalette.h"
-#include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/ToolkitEnd.h"
 #include "platform/qt/Translations.h"
@@ -59,8 +58,9 @@ bool ChooseDisplay(std::string& error)
             error = "No display: DISPLAY is not set; set it (X11 or XWayland) to start the setup guide.";
             return false;
         }
-        if (!XDisplayAnswers(error))
-            return false;
+        // A DISPLAY where no X server answers is told by the toolkit's own connection (ToolkitEnd.cpp):
+        // a probe of ours first cost every start a connection of its own, milliseconds before the
+        // first frame.
     }
     return true;
 }

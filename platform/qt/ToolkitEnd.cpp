@@ -61,6 +61,8 @@ std::string Env(const char* name)
             break;
         }
     const std::string platform = Env("QT_QPA_PLATFORM");
+    if ((platform.empty() || platform == "xcb") && reason.rfind("could not connect to display", 0) == 0)
+        EndWith("Cannot open display " + Env("DISPLAY") + ": no X server answers there (check DISPLAY).");
     std::string line = "the display platform \"" + (platform.empty() ? std::string("xcb") : platform) + "\" cannot start";
     if (!reason.empty())
         line += " (" + reason + ")";

@@ -35,6 +35,18 @@ for binary in "$program" "$demo"; do
         && grep -q "^$name: No display: DISPLAY is not set" "$out/robust-platform.err" \
         || { echo "e2e: $name with platform xcb and no DISPLAY ended with status $status:"; cat "$out/robust-platform.err"; exit 1; }
 done
+# A DISPLAY where no X server answers (no socket for it): one line naming it, status 1.
+dead=:$((4000 + RANDOM % 1000))
+while [ -e "/tmp/.X11-unix/X${dead#:}" ]; do dead=:$((${dead#:} + 1)); done
+for binary in "$program" "$demo"; do
+    status=0
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$dead XDG_RUNTIME_DIR=$runtime \
+        timeout 20 "$binary" >"$out/robust-platform.out" 2>"$out/robust-platform.err" || status=$?
+    name=$(basename "$binary")
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$out/robust-platform.err")" -eq 1 ] \
+        && grep -q "^$name: Cannot open display $dead: no X server answers there" "$out/robust-platform.err" \
+        || { echo "e2e: $name with DISPLAY=$dead ended with status $status:"; cat "$out/robust-platform.err"; exit 1; }
+done
 rm -rf "$runtime"
 
 . "$(dirname "$0")/session.sh"
