@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/forms/Application.h"
 #include "platform/graphics/Font.h"
@@ -19,7 +18,9 @@
 void TrackToolkitFocus();
 
 namespace {
-std::unique_ptr<QApplication> gApp;
+// Not an owning static: the toolkit cannot be torn down during static destruction, so one that was
+// never finalised (a fuzz target ending through exit()) is left to the end of the process.
+QApplication* gApp = nullptr;
 TToolkitStart gStart = TToolkitStart::Desktop;
 
 bool Set(const char* name)
@@ -81,7 +82,7 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, TToolkitStart how
         return false;
     if (!test)
         GuardToolkitStart(argc > 0 ? argv[0] : "program");
-    gApp = std::make_unique<QApplication>(argc, argv);
+    gApp = new QApplication(argc, argv);
     if (!test)
         ToolkitStarted();
     // The desktop's language, before any text of the layout or the program is asked for.
@@ -105,7 +106,8 @@ void TQtApplicationToolkit::Finalize()
     if (gStart != TToolkitStart::Test)
         ToolkitEnding();
     Application->DestroyComponents();
-    gApp.reset();
+    delete gApp;
+    gApp = nullptr;
 }
 
 double TQtApplicationToolkit::PrimaryDeviceScale() const
