@@ -7,11 +7,12 @@ int CaptionFitWidth(const TForm* form)
 {
     if (form->Caption().empty())
         return 0;
-    // The title bar's font is the window manager's, bold in the themes we know: the form's font
-    // made bold stands in for it.
+    // The title bar's font is the window manager's, which a program cannot ask: a bold sans-serif
+    // of 10 points is as wide as the widest of the managers' defaults (openbox, metacity, xfwm4).
     TFont title;
-    title.Assign(form->Font());
-    title.Style = TFontStyles(static_cast<uint8_t>(title.Style.Bits() | fsBold));
+    title.Name = "Sans";
+    title.SetSize(10);
+    title.Style = TFontStyles(fsBold);
     return MeasureTextWidth(title, form->Caption()) + kTitleBarButtons;
 }
 

@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -102,7 +105,8 @@ void ExpectCaptionFits(const TForm* form)
     EXPECT_GE(form->Width(), CaptionFitWidth(form)) << "the title \"" << form->Caption() << "\" is cut";
 }
 
-// Under SETUP_GUIDE_FIT_SHOTS=<folder> the windows are saved there as PNG, to be looked at.
+// Under SETUP_GUIDE_FIT_SHOTS=<folder> the windows are saved there as PNG, to be looked at; on a
+// real display (QT_QPA_PLATFORM=xcb under a window manager) with the manager's frame and title.
 void Shoot(TWinControl* window, const std::string& name)
 {
     const QString folder = qEnvironmentVariable("SETUP_GUIDE_FIT_SHOTS");
@@ -110,7 +114,19 @@ void Shoot(TWinControl* window, const std::string& name)
     if (folder.isEmpty() || widget == nullptr)
         return;
     QDir().mkpath(folder);
-    widget->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+    const QString file = folder + "/" + QString::fromStdString(name) + ".png";
+    if (QGuiApplication::platformName() != "xcb") {
+        widget->grab().save(file);
+        return;
+    }
+    widget->window()->raise();
+    // Only a picture for a person to look at: time for the window manager to frame and draw it.
+    QElapsedTimer framed;
+    framed.start();
+    while (framed.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QRect frame = widget->window()->frameGeometry();
+    QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
 }
 
 class FitFixture : public LoadedMainWindow {
@@ -121,25 +137,27 @@ protected:
         MoveOnto(form->ClockHighlight);
         ClickOn(form->ClockHighlight);
         ASSERT_NE(ClockPopup(), nullptr);
+        Shoot(ClockPopup(), language + "-clock-popup");
         MoveOnto(form->TermHighlightA1);
         ClickOn(form->TermHighlightA1);
         ASSERT_NE(TerminPopup(), nullptr);
+        Shoot(TerminPopup(), language + "-termination-popup");
         THelpForm* help = form->SetSup->HelpForm();
         TTechForm* tech = form->SetSup->TechForm();
         ASSERT_NE(help, nullptr);
         ASSERT_NE(tech, nullptr);
         help->ShowForm();
+        Shoot(help, language + "-help");
+        help->Hide();
         tech->ShowForm();
+        Shoot(tech, language + "-support");
+        help->ShowForm();
 
         ExpectFits(form.get(), "main window");
         for (TForm* window : std::vector<TForm*>{ClockPopup(), TerminPopup(), help, tech}) {
             ExpectFits(window, window->Name() + " \"" + window->Caption() + "\"");
             ExpectCaptionFits(window);
         }
-        Shoot(ClockPopup(), language + "-clock-popup");
-        Shoot(TerminPopup(), language + "-termination-popup");
-        Shoot(help, language + "-help");
-        Shoot(tech, language + "-support");
     }
 };
 
