@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <algorithm>
 #include <string>
 
 inline QString PseudoText(const QString& source)
