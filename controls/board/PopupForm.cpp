@@ -8,6 +8,10 @@
 #include "platform/controls/Memo.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/core/Translation.h"
+#include "platform/controls/TextFit.h"
+#include "platform/core/Hotkey.h"
+#include "platform/forms/CaptionFit.h"
+#include "platform/graphics/TextRendering.h"
 #include "platform/forms/Screen.h"
 #include "platform/os/OsServices.h"
 
@@ -25,17 +29,23 @@ int WithinExtent(int64_t v)
     return static_cast<int>(std::clamp<int64_t>(v, -kMaxExtent, kMaxExtent));
 }
 
-TButton* AddButton(TPopupForm* popup, const char* name, const std::string& caption, int left, int top, TAnchors anchors,
-                   TNotifyEvent onClick)
+TButton* AddButton(TPopupForm* popup, const char* name, const std::string& caption, int left, int top, int width,
+                   TAnchors anchors, TNotifyEvent onClick)
 {
     auto* button = new TButton(popup);
     button->SetName(name);
     button->SetCaption(caption);
     button->SetParent(popup);
-    button->SetBounds(left, top, kButtonWidth, kButtonHeight);
+    button->SetBounds(left, top, width, kButtonHeight);
     button->SetAnchors(anchors);
     button->OnClick = std::move(onClick);
     return button;
+}
+
+// The width a button of the popup needs for `text`, in the popup's font.
+int TextWidthOfButton(const TPopupForm* popup, const std::string& text)
+{
+    return MeasureTextWidth(popup->Font(), StripHotkey(text)) + kButtonTextMargin;
 }
 
 } // namespace
@@ -87,6 +97,15 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
         SetBounds(Left(), Top(), kPopupMinOuterWidth, 141);
     }
     SetCaption(caption);
+    const std::string previous = Tr("TPopupForm", "Previous"), next = Tr("TPopupForm", "Next"), doneText = Tr("TPopupForm", "Done");
+    int buttonWidth = kButtonWidth;
+    if (Translating()) {
+        // Translated words widen the buttons, their row the popup, and the caption its outer width.
+        for (const std::string& text : {previous, next, doneText})
+            buttonWidth = std::max(buttonWidth, TextWidthOfButton(this, text));
+        SetClientWidth(std::max(ClientWidth(), 3 * buttonWidth + 4 * 6));
+        FitCaption(this);
+    }
     SetBounds(Left(), Top(), std::max(kPopupMinOuterWidth, Width()), std::max(kPopupMinOuterHeight, Height()));
     Constraints().MinWidth = Width();
     Constraints().MinHeight = Height();
@@ -109,10 +128,11 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
     FPopupStatus = status;
 
     const int buttonTop = ch - 44;
-    AddButton(this, "PreviousButton", Tr("TPopupForm", "Previous"), 6, buttonTop, akLeft | akBottom, [this](TObject*) { FOwner.StepEntry(-1); });
-    AddButton(this, "NextButton", Tr("TPopupForm", "Next"), (cw - kButtonWidth) / 2, buttonTop, akBottom,
+    AddButton(this, "PreviousButton", previous, 6, buttonTop, buttonWidth, akLeft | akBottom,
+              [this](TObject*) { FOwner.StepEntry(-1); });
+    AddButton(this, "NextButton", next, (cw - buttonWidth) / 2, buttonTop, buttonWidth, akBottom,
               [this](TObject*) { FOwner.StepEntry(1); });
-    TButton* done = AddButton(this, "DoneButton", Tr("TPopupForm", "Done"), cw - kButtonWidth - 6, buttonTop, akRight | akBottom,
+    TButton* done = AddButton(this, "DoneButton", doneText, cw - buttonWidth - 6, buttonTop, buttonWidth, akRight | akBottom,
                               [this](TObject*) { Close(); });
     // Escape in the popup is Done.
     done->SetCancel(true);

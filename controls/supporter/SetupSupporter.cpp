@@ -13,6 +13,8 @@
 #include "platform/controls/Memo.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/core/Translation.h"
+#include "platform/forms/CaptionFit.h"
+#include "platform/controls/TextFit.h"
 #include "platform/forms/Screen.h"
 #include "platform/os/UtilityWindow.h"
 
@@ -30,6 +32,14 @@ TFont MakeFont(const char* name, int points, TColor color)
     font.Style = TFontStyles(fsBold);
     font.Color = color;
     return font;
+}
+
+// A translated window grows to its texts and its caption; its text box takes the new width.
+void FitTranslatedWindow(TForm* form, TControl* box)
+{
+    FitTexts(form);
+    FitCaption(form);
+    box->SetWidth(form->ClientWidth() - 2 * box->Left());
 }
 
 } // namespace
@@ -219,6 +229,8 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->SetClientWidth(form->HelpRich->Width());
     form->FitClientToChildren();
     form->SetClientHeight(form->ClientHeight() + 8);
+    if (Translating())
+        FitTranslatedWindow(form, form->HelpRich);
     form->HelpRich->SetAnchors(kAllAnchors);
     form->StartButton->SetLeft((form->ClientWidth() - form->StartButton->Width()) / 2);
     form->StartButton->SetAnchors(akBottom);
@@ -260,6 +272,8 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
 
     form->FitClientToChildren();
+    if (Translating())
+        FitTranslatedWindow(form, form->TechMemo);
     form->TechMemo->SetAnchors(kAllAnchors);
     form->CloseButton->SetLeft((form->ClientWidth() - form->CloseButton->Width()) / 2);
     form->CloseButton->SetAnchors(akBottom);

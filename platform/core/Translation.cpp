@@ -7,6 +7,11 @@ std::string Tr(std::string_view context, std::string_view source, std::string_vi
     return Backend("Translating a text").Translator().Translate(context, source, disambiguation);
 }
 
+bool Translating()
+{
+    return Backend("Translating a text").Translator().Translates();
+}
+
 std::string Substitute(std::string_view text, std::initializer_list<std::string_view> arguments)
 {
     std::string out;

@@ -18,6 +18,9 @@ public:
     // `disambiguation` may be empty.
     virtual std::string Translate(std::string_view context, std::string_view source,
                                   std::string_view disambiguation) = 0;
+    // Whether a language other than the English source is in use: only then do the layouts grow to
+    // fit their texts, so that the English ones keep every size and place as designed.
+    virtual bool Translates() { return false; }
 };
 
 // Marks an English text for the extraction tool where it is written (a table), to be translated
@@ -30,6 +33,9 @@ constexpr const char* TrMark(const char* /*context*/, const char* source)
 // The text of the desktop's language for `source`, through the installed backend. The extraction
 // tool (tools/update_translations.py) finds the calls written with two string literals.
 std::string Tr(std::string_view context, std::string_view source, std::string_view disambiguation = {});
+
+// Whether the installed backend's translator gives a language other than English.
+bool Translating();
 
 // `text` with %1 to %9 replaced by the arguments in order, so that a translation may place them
 // where its language needs them; a number without an argument stays as written.

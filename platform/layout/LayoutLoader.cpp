@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include "platform/controls/TextFit.h"
+#include "platform/core/Translation.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
@@ -47,6 +49,18 @@ void ScaleControls(TWinControl* parent, int m, int d)
 }
 
 } // namespace
+
+void TLayoutLoader::FitTranslatedTexts()
+{
+    // The panels of a window grow to their texts; the window itself keeps its designed size, since
+    // what it holds directly is placed for the screen it opens on.
+    auto* root = dynamic_cast<TWinControl*>(FRoot);
+    if (root == nullptr)
+        return;
+    for (TControl* c : root->ControlList())
+        if (auto* panel = dynamic_cast<TWinControl*>(c); panel != nullptr && panel->ControlCount() > 0)
+            FitTexts(panel);
+}
 
 TLayoutLoader::TLayoutLoader(TComponent* root) : FRoot(root) {}
 
@@ -105,6 +119,8 @@ void TLayoutLoader::Load(const TLayoutObject& tree)
         d.Assign(target);
     }
     ScaleToScreenFont();
+    if (Translating())
+        FitTranslatedTexts();
     for (TComponent* c : FCreated)
         c->Loaded();
 }

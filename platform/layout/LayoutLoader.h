@@ -50,6 +50,8 @@ private:
     void ReadObject(TComponent* component, const std::string& className, const TLayoutObject& object, int depth);
     void ReadChild(TComponent* container, const TLayoutObject& object, int depth);
     void ScaleToScreenFont();
+    // In another language than English, the panels grow to their translated texts.
+    void FitTranslatedTexts();
 
     struct Deferred {
         int Line;

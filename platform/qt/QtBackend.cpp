@@ -49,6 +49,7 @@ public:
             return TranslateBeforeStart(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str());
         return QCoreApplication::translate(c.c_str(), s.c_str(), d.empty() ? nullptr : d.c_str()).toStdString();
     }
+    bool Translates() override { return !LoadedLanguage().empty(); }
 };
 
 class TQtBackend : public IBackend {

@@ -50,7 +50,25 @@ void Install(const QString& path)
         delete translator;
 }
 
+std::string& Loaded()
+{
+    static std::string language;
+    return language;
+}
+
 } // namespace
+
+std::string LoadedLanguage()
+{
+    return Loaded();
+}
+
+void InstallTranslation(QTranslator* translator, const std::string& language)
+{
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator);
+    Loaded() = language;
+}
 
 std::string LoadTranslations()
 {
@@ -60,7 +78,8 @@ std::string LoadTranslations()
         return {};
     Install(own);
     Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm");
-    return language.toStdString();
+    Loaded() = language.toStdString();
+    return Loaded();
 }
 
 std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation)

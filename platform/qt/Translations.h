@@ -9,6 +9,16 @@
 // language loaded, or "" for English. Call once the toolkit application exists.
 std::string LoadTranslations();
 
+class QTranslator;
+
+// The language of the installed translations: the one LoadTranslations loaded or the one given to
+// InstallTranslation; "" for English.
+std::string LoadedLanguage();
+
+// Installs `translator` (taking it; it goes with the application) as the program's translation into
+// `language`, as LoadTranslations does with a file: the tests give a generated language this way.
+void InstallTranslation(QTranslator* translator, const std::string& language);
+
 // The program's translation of `source` before the toolkit application exists (--help, --version):
 // read once from the same file LoadTranslations would install; the source where there is none.
 std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation);

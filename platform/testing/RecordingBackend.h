@@ -144,6 +144,7 @@ public:
     std::map<std::string, std::string> Words;
     std::vector<std::string> Asked;
     std::string Translate(std::string_view context, std::string_view source, std::string_view disambiguation) override;
+    bool Translates() override { return !Words.empty(); }
 };
 
 class TRecordingBackend : public IBackend {

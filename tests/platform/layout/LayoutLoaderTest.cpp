@@ -2,11 +2,13 @@
 // too deep to load refused with the line.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CustomPanel.h"
+#include "platform/controls/TextFit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
@@ -219,6 +221,77 @@ end
     EXPECT_EQ(translator.Asked, (std::vector<std::string>{"Tr|Setup|Tr.Caption", "Tr|Go|Go.Caption",
                                                          "Tr|Neither|Box.Items", "Tr|Both|Box.Items",
                                                          "Tr|&File|File1.Caption"}));
+}
+
+// A panel whose option list is too narrow for its texts: translated, the list grows to its widest
+// item and the drop-down button, what stands right of it moves by as much and the panel keeps its
+// right margin; in English (nothing translated) every size and place stays as stored, even where a
+// text would not fit.
+TEST_F(LayoutLoader, TranslatedPanelsGrowToTheirTextsEnglishOnesKeepTheirLayout)
+{
+    const char* layout = R"(object Fit: TForm
+  ClientWidth = 400
+  ClientHeight = 300
+  object Box: TTestPanel
+    Left = 10
+    Top = 10
+    Width = 200
+    Height = 60
+    object Left: TButton
+      Left = 5
+      Top = 30
+      Width = 30
+      Height = 20
+      Caption = 'A'
+    end
+    object Choice: TComboBox
+      Left = 40
+      Top = 5
+      Width = 100
+      Height = 21
+      Items.Strings = (
+        'Neither long enough to fit'
+        'Both')
+    end
+    object Right: TButton
+      Left = 150
+      Top = 30
+      Width = 40
+      Height = 20
+      Caption = 'Go'
+    end
+  end
+end
+)";
+    const int textWidth = RecordingBackend().TextLog.CharWidth;
+    struct Case {
+        std::map<std::string, std::string> words;
+        int choiceWidth, rightLeft, rightWidth, boxWidth;
+    };
+    const int widest = 31 * textWidth + kComboBoxTextMargin; // "Keines, lang genug zum Passen!!"
+    const int growth = widest - 100;
+    const Case cases[] = {
+        {{}, 100, 150, 40, 200},
+        {{{"Neither long enough to fit", "Keines, lang genug zum Passen!!"}, {"Go", "Weitergehen"}},
+         widest, 150 + growth, 11 * textWidth + kButtonTextMargin, 150 + growth + 11 * textWidth + kButtonTextMargin + 10},
+    };
+    for (const Case& c : cases) {
+        RecordingBackend().TranslatorLog.Words = c.words;
+        TForm form(nullptr);
+        ReadComponentLayout(&form, layout);
+        auto* box = dynamic_cast<TControl*>(form.FindComponent("Box"));
+        auto* choice = dynamic_cast<TControl*>(form.FindComponent("Choice"));
+        auto* left = dynamic_cast<TControl*>(form.FindComponent("Left"));
+        auto* right = dynamic_cast<TControl*>(form.FindComponent("Right"));
+        ASSERT_TRUE(box && choice && left && right);
+        const std::string language = c.words.empty() ? "English" : "translated";
+        EXPECT_EQ(choice->Width(), c.choiceWidth) << language;
+        EXPECT_EQ(right->Left(), c.rightLeft) << language;
+        EXPECT_EQ(right->Width(), c.rightWidth) << language;
+        EXPECT_EQ(box->Width(), c.boxWidth) << language << ": the panel keeps its right margin of 10";
+        EXPECT_EQ(left->BoundsRect(), Bounds(5, 30, 30, 20)) << language << ": what stands left stays";
+        EXPECT_EQ(form.ClientWidth(), 400) << language << ": the window keeps its designed size";
+    }
 }
 
 } // namespace
