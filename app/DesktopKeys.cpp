@@ -20,7 +20,7 @@ void TMainForm::AboutClick(TObject*)
     ShowAbout(Substitute(Tr("TMainForm", "About %1"), {ProgramIdentity::DisplayName}),
               std::string(ProgramIdentity::DisplayName) + " " + ProgramIdentity::Version + "\n\n"
                   + Substitute(Tr("TMainForm", "Guides you through the jumper settings of the %1 %2 serial card."),
-                               {SetSup->CompanyName, SetSup->CardName()})
+                               {SetSup->CompanyName(), SetSup->CardName()})
                   + "\n\n" + Tr("TMainForm", "Released under the MIT licence.") + "\n"
                   + Substitute(Tr("TMainForm", "Made by %1."), {ProgramIdentity::Organisation}));
 }
