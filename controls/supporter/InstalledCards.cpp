@@ -76,7 +76,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     form->SetPosition(poDefaultPosOnly);
     form->ShowForm();
 
-    form->PCIMemo = NewNamed<TMemo>(form, "PCIMemo");
+    NEW_NAMED_FIELD(form, PCIMemo);
     form->PCIMemo->SetParent(form);
     form->PCIMemo->SetBounds(8, 8, 305, 89);
     TFont font;
@@ -88,7 +88,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     form->PCIMemo->SetScrollBars(ssVertical);
     form->PCIMemo->SetWordWrap(true);
 
-    form->CloseButton = NewNamed<TButton>(form, "CloseButton");
+    NEW_NAMED_FIELD(form, CloseButton);
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds((form->Width() - 73) / 2, 105, 73, 25);
     form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));

@@ -184,14 +184,14 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poMainFormCenter);
 
-    form->HelpLabel = NewNamed<TLabel>(form, "HelpLabel");
+    NEW_NAMED_FIELD(form, HelpLabel);
     form->HelpLabel->SetCaption(Tr("TSetupSupporter", "How to use this program"));
     form->HelpLabel->SetAlignment(taCenter);
     form->HelpLabel->Font().Assign(MakeFont("Verdana", 12, clWindowText));
     form->HelpLabel->SetParent(form);
     form->HelpLabel->SetAlign(alTop);
 
-    form->HelpRich = NewNamed<TRichEdit>(form, "HelpRich");
+    NEW_NAMED_FIELD(form, HelpRich);
     // Screen readers hear what the text is, not only "read only text".
     form->HelpRich->SetAccessibleName(Tr("TSetupSupporter", "How to use this program"));
     form->HelpRich->SetParent(form);
@@ -203,7 +203,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     // Read with the window's name when it opens, as a screen reader reads a message box.
     form->SetAccessibleDescription(form->HelpRich->PlainText());
 
-    form->StartButton = NewNamed<TButton>(form, "StartButton");
+    NEW_NAMED_FIELD(form, StartButton);
     form->StartButton->SetParent(form);
     form->StartButton->SetBounds(0, 105, 173, 25);
     form->StartButton->SetCaption(Tr("TSetupSupporter", "Start"));
@@ -235,7 +235,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
 
-    form->TechMemo = NewNamed<TMemo>(form, "TechMemo");
+    NEW_NAMED_FIELD(form, TechMemo);
     form->TechMemo->SetAccessibleName(Tr("TSetupSupporter", "How to get technical support"));
     form->TechMemo->SetParent(form);
     form->TechMemo->SetBounds(8, 8, 305, 89);
@@ -244,7 +244,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->TechMemo->SetWordWrap(true);
     form->TechMemo->Lines().SetText(SupportText());
 
-    form->CloseButton = NewNamed<TButton>(form, "CloseButton");
+    NEW_NAMED_FIELD(form, CloseButton);
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds(165, 105, 73, 25);
     form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 
@@ -13,3 +14,8 @@ T* NewNamed(TComponent* owner, const std::string& name)
     component->SetName(name);
     return component;
 }
+
+// Makes owner->field, of the field's class, owned by owner and named as the field is spelled, so the
+// field's name is the component name's only home.
+#define NEW_NAMED_FIELD(owner, field) \
+    ((owner)->field = NewNamed<std::remove_pointer_t<decltype((owner)->field)>>((owner), #field))
