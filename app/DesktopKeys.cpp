@@ -1,6 +1,7 @@
 // What desktop users expect of every program's menus: F1 for help, Ctrl+Q to quit, and an About box.
 #include "app/Identity.h"
 #include "app/MainForm.h"
+#include "platform/core/NewNamed.h"
 #include "platform/core/Translation.h"
 #include "platform/os/OsServices.h"
 
@@ -8,8 +9,7 @@ void TMainForm::AddDesktopKeys()
 {
     Howtousethisprogram1->SetShortCut("F1");
     Exit2->SetShortCut("Ctrl+Q");
-    About1 = new TMenuItem(this);
-    About1->SetName("About1");
+    NEW_NAMED_FIELD(this, About1);
     About1->SetCaption(Tr("TMainForm", "&About"));
     About1->OnClick = [this](TObject* sender) { AboutClick(sender); };
     Help1->Add(About1);
