@@ -75,7 +75,7 @@ void TMainForm::Load(TPreparedLayout& prepared)
 
 void TMainForm::BindFields()
 {
-#define MAIN_FORM_BIND(Type, Name) Bind(this, Name, #Name);
+#define MAIN_FORM_BIND(Type, Name) BIND_FIELD(this, Name);
     MAIN_FORM_COMPONENTS(MAIN_FORM_BIND)
 #undef MAIN_FORM_BIND
     // The stored layout holds the photograph at 1x; the 2x one is decoded only where it is shown.

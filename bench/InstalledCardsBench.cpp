@@ -44,8 +44,8 @@ void InstalledCardsToHelpWindow(benchmark::State& state)
         ResetDriverBinding();
         auto main = std::make_unique<TForm>(nullptr);
         auto* sup = new TSetupSupporter(main.get());
-        sup->CompanyName = "KORVEL";
-        sup->CardNameA = "VELUM-4";
+        sup->SetCompanyName("KORVEL");
+        sup->SetCardNameA("VELUM-4");
         sup->OnGetCardString = [](TObject*, int32_t card) {
             return "VELUM-4 card " + std::to_string(card) + " at 0xE000";
         };

@@ -107,20 +107,14 @@ void RegisterJumpers()
     ClassRegistry().Register(std::move(three));
 }
 
-template <class V>
-TPropertyInfo Field(const char* name, V TSetupSupporter::*field)
+// A count the supporter keeps in one byte: out of range is a layout error, never a wrapped value.
+TPropertyInfo ByteSetting(const char* name, void (TSetupSupporter::*set)(uint8_t))
 {
-    return Custom<TSetupSupporter>(name, [field](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader&, const std::string& n) {
-        if constexpr (std::is_same_v<V, bool>)
-            s->*field = ExpectBool(v, n);
-        else if constexpr (std::is_same_v<V, std::string>)
-            s->*field = ExpectString(v, n);
-        else {
-            const int64_t value = ExpectInt(v, n);
-            if (value < 0 || value > 255)
-                throw ELayoutError(v.Line, "property " + n + " takes 0 to 255");
-            s->*field = static_cast<V>(value);
-        }
+    return Custom<TSetupSupporter>(name, [set](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader&, const std::string& n) {
+        const int64_t value = ExpectInt(v, n);
+        if (value < 0 || value > 255)
+            throw ELayoutError(v.Line, "property " + n + " takes 0 to 255");
+        (s->*set)(static_cast<uint8_t>(value));
     });
 }
 
@@ -128,17 +122,17 @@ void RegisterSupporter()
 {
     TClassInfo info = ClassOf<TSetupSupporter>("TSetupSupporter", "TComponent");
     info.Properties = {
-        Field("CompanyName", &TSetupSupporter::CompanyName),
-        Field("CardNameA", &TSetupSupporter::CardNameA),
-        Field("CardNameB", &TSetupSupporter::CardNameB),
-        Field("UseCardNameB", &TSetupSupporter::UseCardNameB),
+        String<TSetupSupporter>("CompanyName", &TSetupSupporter::SetCompanyName),
+        String<TSetupSupporter>("CardNameA", &TSetupSupporter::SetCardNameA),
+        String<TSetupSupporter>("CardNameB", &TSetupSupporter::SetCardNameB),
+        Bool<TSetupSupporter>("UseCardNameB", &TSetupSupporter::SetUseCardNameB),
         Custom<TSetupSupporter>("CallHow", [](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader& loader, const std::string& n) {
-            s->CallHow = Translated(s, loader, n, ExpectString(v, n));
+            s->SetCallHow(Translated(s, loader, n, ExpectString(v, n)));
         }),
-        Field("MultiPort", &TSetupSupporter::MultiPort),
-        Field("Channels", &TSetupSupporter::Channels),
-        Field("ChangeButtons", &TSetupSupporter::ChangeButtons),
-        Field("bSeries", &TSetupSupporter::bSeries),
+        Bool<TSetupSupporter>("MultiPort", &TSetupSupporter::SetMultiPort),
+        ByteSetting("Channels", &TSetupSupporter::SetChannels),
+        Bool<TSetupSupporter>("ChangeButtons", &TSetupSupporter::SetChangeButtons),
+        Bool<TSetupSupporter>("bSeries", &TSetupSupporter::SetbSeries),
         Custom<TSetupSupporter>("OnBeginCalib", [](TSetupSupporter* s, const TLayoutValue& v, TLayoutLoader& l, const std::string& n) {
             s->SetOnBeginCalib(l.Handler<TNotifyEvent>(ExpectIdent(v, n), v.Line));
         }),

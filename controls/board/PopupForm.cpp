@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/core/NewNamed.h"
 #include "platform/core/Translation.h"
 #include "platform/controls/TextFit.h"
 #include "platform/core/Hotkey.h"
@@ -32,8 +33,7 @@ int WithinExtent(int64_t v)
 TButton* AddButton(TPopupForm* popup, const char* name, const std::string& caption, int left, int top, int width,
                    TAnchors anchors, TNotifyEvent onClick)
 {
-    auto* button = new TButton(popup);
-    button->SetName(name);
+    auto* button = NewNamed<TButton>(popup, name);
     button->SetCaption(caption);
     button->SetParent(popup);
     button->SetBounds(left, top, width, kButtonHeight);
@@ -59,7 +59,7 @@ void TPopupForm::Open(const std::string& caption, intptr_t tag, TRadioPanel* pan
     if (FPanel != nullptr)
         FocusControl(FPanel);
     else
-        FocusControl(static_cast<TWinControl*>(FindComponent("DoneButton")));
+        FocusControl(FDoneButton);
 }
 
 void TPopupForm::ShowAgain()
@@ -69,7 +69,7 @@ void TPopupForm::ShowAgain()
     // The choice made before stays, since the user entered nothing.
     if (!hidden)
         return;
-    TWinControl* start = dynamic_cast<TWinControl*>(FindComponent("DoneButton"));
+    TWinControl* start = FDoneButton;
     if (FPanel != nullptr && FPanel->Parent() == this)
         start = FPanel->FirstTabChild() != nullptr ? FPanel->FirstTabChild() : FPanel;
     RestoreFocus(start);
@@ -118,8 +118,7 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
     };
 
     const int cw = ClientWidth(), ch = ClientHeight();
-    auto* status = new TStatusBar(this);
-    status->SetName("PopupStatus");
+    auto* status = NewNamed<TStatusBar>(this, "PopupStatus");
     status->Panels().push_back(TStatusPanel{"", bvNone, 50});
     status->SetParent(this);
     status->SetAlign(alNone);
@@ -132,13 +131,12 @@ void TPopupForm::Build(const std::string& caption, intptr_t tag, TRadioPanel* pa
               [this](TObject*) { FOwner.StepEntry(-1); });
     AddButton(this, "NextButton", next, (cw - buttonWidth) / 2, buttonTop, buttonWidth, akBottom,
               [this](TObject*) { FOwner.StepEntry(1); });
-    TButton* done = AddButton(this, "DoneButton", doneText, cw - buttonWidth - 6, buttonTop, buttonWidth, akRight | akBottom,
+    FDoneButton = AddButton(this, "DoneButton", doneText, cw - buttonWidth - 6, buttonTop, buttonWidth, akRight | akBottom,
                               [this](TObject*) { Close(); });
     // Escape in the popup is Done.
-    done->SetCancel(true);
+    FDoneButton->SetCancel(true);
 
-    auto* memo = new TMemo(this);
-    memo->SetName("StatusMemo");
+    auto* memo = NewNamed<TMemo>(this, "StatusMemo");
     memo->SetAccessibleName(Substitute(Tr("TPopupForm", "About %1"), {caption}));
     memo->SetReadOnly(true);
     memo->SetScrollBars(ssVertical);

@@ -7,6 +7,7 @@
 
 class IPopupOwner;
 class TRadioPanel;
+class TButton;
 class TStatusBar;
 
 // The smallest outer size of a popup, with whatever frame the window manager draws.
@@ -44,5 +45,6 @@ private:
     IPopupOwner& FOwner;
     TRadioPanel* FPanel = nullptr;
     TStatusBar* FPopupStatus = nullptr;
+    TButton* FDoneButton = nullptr;
     bool FCloseOnLeave = false;
 };

@@ -26,7 +26,7 @@ void TSetupSupporter::CalibrationPass()
         if (set.HiddenControl != nullptr && *set.HiddenControl != nullptr)
             (*set.HiddenControl)->Hide();
     bool itsAllBad = true;
-    for (unsigned c = 0; c < Channels; ++c) {
+    for (unsigned c = 0; c < FChannels; ++c) {
         const auto channel = static_cast<uint8_t>(c);
         const std::string text = Raise(OnGetCalibString, this, channel, itsAllBad);
         ShowChannelLine(channel, text);
@@ -54,7 +54,7 @@ void TSetupSupporter::ShowChannelLine(uint8_t channel, const std::string& text)
 
 void TSetupSupporter::ResetButtons()
 {
-    if (ChangeButtons) {
+    if (FChangeButtons) {
         for (const TCalibControlSet& set : CalibControls) {
             if (set.RunButton == nullptr || *set.RunButton == nullptr)
                 continue;

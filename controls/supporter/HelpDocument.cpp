@@ -11,12 +11,12 @@ constexpr const char* CRLF = "\r\n";
 
 std::string TSetupSupporter::SeriesSuffix() const
 {
-    return bSeries ? Tr("TSetupSupporter", " Series") : std::string();
+    return FbSeries ? Tr("TSetupSupporter", " Series") : std::string();
 }
 
 std::string TSetupSupporter::HelpDocument(const std::string& cardName) const
 {
-    const std::string title = Substitute(Tr("TSetupSupporter", "%1 %2%3 Settings Program"), {CompanyName, cardName, SeriesSuffix()});
+    const std::string title = Substitute(Tr("TSetupSupporter", "%1 %2%3 Settings Program"), {FCompanyName, cardName, SeriesSuffix()});
     std::string d;
     d += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
          "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
@@ -47,7 +47,7 @@ std::string TSetupSupporter::HelpDocument(const std::string& cardName) const
                       "desire.");
     d += "\\par\\par";
     d += CRLF;
-    if (MultiPort) {
+    if (FMultiPort) {
         d += Tr("TSetupSupporter", "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
                           "configuration options for each port are handled identically; this program only shows "
                           "the setup once, but you need to perform this setup for each group of options on your "
@@ -76,17 +76,17 @@ std::string TSetupSupporter::SupportText() const
                                    "the relevant sections of the manual. However, some questions require personal "
                                    "assistance, and %1 stands ready to provide that help. You can call us %2 for any "
                                    "of your product questions."),
-                      {CompanyName, CallHow})
+                      {FCompanyName, FCallHow})
            + CRLF + CRLF
            + Substitute(Tr("TSetupSupporter", "In order to provide the best and fastest support possible, we ask that you be at "
                                      "your computer when you call, and have the %1 product manual and Software "
                                      "Master CD at hand."),
-                        {CompanyName});
+                        {FCompanyName});
 }
 
 std::string TSetupSupporter::HeaderText(const std::string& cardName, bool found) const
 {
     if (found)
         return Substitute(Tr("TSetupSupporter", "%1%2 Settings Program"), {cardName, SeriesSuffix()});
-    return Substitute(bSeries ? Tr("TSetupSupporter", "No %1 Series Card Found") : Tr("TSetupSupporter", "No %1 Found"), {cardName});
+    return Substitute(FbSeries ? Tr("TSetupSupporter", "No %1 Series Card Found") : Tr("TSetupSupporter", "No %1 Found"), {cardName});
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/core/Translation.h"
 #include "platform/controls/Memo.h"
+#include "platform/core/NewNamed.h"
 #include "platform/forms/Menus.h"
 
 namespace {
@@ -62,23 +63,20 @@ TMenuItem* FindFileMenu(TForm* mainForm)
 bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& cardName)
 {
     if (TMenuItem* file = FindFileMenu(mainForm)) {
-        auto* item = new TMenuItem(file);
-        item->SetName("DisplayPCI");
+        auto* item = NewNamed<TMenuItem>(file, "DisplayPCI");
         item->SetCaption(TSetupSupporter::InstalledCardsCaption(cardName));
         item->OnClick = [this](TObject* sender) { DisplayPCIClick(sender); };
         file->Insert(0, item);
     }
 
-    FPCIForm = new TPCIForm(mainForm);
+    FPCIForm = NewNamed<TPCIForm>(mainForm, "PCIForm");
     TPCIForm* form = FPCIForm;
-    form->SetName("PCIForm");
     form->SetCaption(cardName + " Cards installed");
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
     form->ShowForm();
 
-    form->PCIMemo = new TMemo(form);
-    form->PCIMemo->SetName("PCIMemo");
+    NEW_NAMED_FIELD(form, PCIMemo);
     form->PCIMemo->SetParent(form);
     form->PCIMemo->SetBounds(8, 8, 305, 89);
     TFont font;
@@ -90,8 +88,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     form->PCIMemo->SetScrollBars(ssVertical);
     form->PCIMemo->SetWordWrap(true);
 
-    form->CloseButton = new TButton(form);
-    form->CloseButton->SetName("CloseButton");
+    NEW_NAMED_FIELD(form, CloseButton);
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds((form->Width() - 73) / 2, 105, 73, 25);
     form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));

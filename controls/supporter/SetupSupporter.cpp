@@ -8,6 +8,7 @@
 #include "platform/forms/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/NewNamed.h"
 #include "platform/forms/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
@@ -170,15 +171,14 @@ void TSetupSupporter::SetupWindows()
     // Screen readers call the photograph by the card it shows.
     for (TControl* control : mainForm->ControlList())
         if (dynamic_cast<TBoardImage*>(control) != nullptr && control->AccessibleName().empty())
-            control->SetAccessibleName(Substitute(Tr("TSetupSupporter", "%1 %2%3 card"), {CompanyName, cardName, SeriesSuffix()}));
+            control->SetAccessibleName(Substitute(Tr("TSetupSupporter", "%1 %2%3 card"), {FCompanyName, cardName, SeriesSuffix()}));
     FHelpPending = true;
     UpdateTimer();
 }
 
 void TSetupSupporter::BuildHeader(TForm* mainForm)
 {
-    FHeaderLabel = new TLabel(mainForm);
-    FHeaderLabel->SetName("HeaderLabel");
+    FHeaderLabel = NewNamed<TLabel>(mainForm, "HeaderLabel");
     FHeaderLabel->SetAlignment(taCenter);
     FHeaderLabel->Font().Assign(MakeFont("Tahoma", 18, clBlack));
     FHeaderLabel->SetParent(mainForm);
@@ -188,23 +188,20 @@ void TSetupSupporter::BuildHeader(TForm* mainForm)
 
 void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardName)
 {
-    FHelpForm = new THelpForm(mainForm);
+    FHelpForm = NewNamed<THelpForm>(mainForm, "HelpForm");
     THelpForm* form = FHelpForm;
-    form->SetName("HelpForm");
     form->SetCaption(Tr("TSetupSupporter", "Instructions for Settings utility"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poMainFormCenter);
 
-    form->HelpLabel = new TLabel(form);
-    form->HelpLabel->SetName("HelpLabel");
+    NEW_NAMED_FIELD(form, HelpLabel);
     form->HelpLabel->SetCaption(Tr("TSetupSupporter", "How to use this program"));
     form->HelpLabel->SetAlignment(taCenter);
     form->HelpLabel->Font().Assign(MakeFont("Verdana", 12, clWindowText));
     form->HelpLabel->SetParent(form);
     form->HelpLabel->SetAlign(alTop);
 
-    form->HelpRich = new TRichEdit(form);
-    form->HelpRich->SetName("HelpRich");
+    NEW_NAMED_FIELD(form, HelpRich);
     // Screen readers hear what the text is, not only "read only text".
     form->HelpRich->SetAccessibleName(Tr("TSetupSupporter", "How to use this program"));
     form->HelpRich->SetParent(form);
@@ -216,8 +213,7 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
     // Read with the window's name when it opens, as a screen reader reads a message box.
     form->SetAccessibleDescription(form->HelpRich->PlainText());
 
-    form->StartButton = new TButton(form);
-    form->StartButton->SetName("StartButton");
+    NEW_NAMED_FIELD(form, StartButton);
     form->StartButton->SetParent(form);
     form->StartButton->SetBounds(0, 105, 173, 25);
     form->StartButton->SetCaption(Tr("TSetupSupporter", "Start"));
@@ -245,15 +241,13 @@ void TSetupSupporter::BuildHelpWindow(TForm* mainForm, const std::string& cardNa
 
 void TSetupSupporter::BuildTechWindow(TForm* mainForm)
 {
-    FTechForm = new TTechForm(mainForm);
+    FTechForm = NewNamed<TTechForm>(mainForm, "TechForm");
     TTechForm* form = FTechForm;
-    form->SetName("TechForm");
     form->SetCaption(Tr("TSetupSupporter", "Technical Support"));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
 
-    form->TechMemo = new TMemo(form);
-    form->TechMemo->SetName("TechMemo");
+    NEW_NAMED_FIELD(form, TechMemo);
     form->TechMemo->SetAccessibleName(Tr("TSetupSupporter", "How to get technical support"));
     form->TechMemo->SetParent(form);
     form->TechMemo->SetBounds(8, 8, 305, 89);
@@ -262,8 +256,7 @@ void TSetupSupporter::BuildTechWindow(TForm* mainForm)
     form->TechMemo->SetWordWrap(true);
     form->TechMemo->Lines().SetText(SupportText());
 
-    form->CloseButton = new TButton(form);
-    form->CloseButton->SetName("CloseButton");
+    NEW_NAMED_FIELD(form, CloseButton);
     form->CloseButton->SetParent(form);
     form->CloseButton->SetBounds(165, 105, 73, 25);
     form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));

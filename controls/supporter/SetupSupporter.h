@@ -43,15 +43,26 @@ public:
     explicit TSetupSupporter(TComponent* owner);
     ~TSetupSupporter() override;
 
-    std::string CompanyName;
-    std::string CardNameA;
-    std::string CardNameB;
-    bool UseCardNameB = false;
-    std::string CallHow;
-    bool MultiPort = false;
-    uint8_t Channels = 8;
-    bool ChangeButtons = true;
-    bool bSeries = true;
+    // The stored settings, set by the layout before SetupWindows reads them.
+    const std::string& CompanyName() const { return FCompanyName; }
+    void SetCompanyName(const std::string& value) { FCompanyName = value; }
+    const std::string& CardNameA() const { return FCardNameA; }
+    void SetCardNameA(const std::string& value) { FCardNameA = value; }
+    const std::string& CardNameB() const { return FCardNameB; }
+    void SetCardNameB(const std::string& value) { FCardNameB = value; }
+    bool UseCardNameB() const { return FUseCardNameB; }
+    void SetUseCardNameB(bool value) { FUseCardNameB = value; }
+    const std::string& CallHow() const { return FCallHow; }
+    void SetCallHow(const std::string& value) { FCallHow = value; }
+    bool MultiPort() const { return FMultiPort; }
+    void SetMultiPort(bool value) { FMultiPort = value; }
+    uint8_t Channels() const { return FChannels; }
+    void SetChannels(uint8_t value) { FChannels = value; }
+    bool ChangeButtons() const { return FChangeButtons; }
+    void SetChangeButtons(bool value) { FChangeButtons = value; }
+    bool bSeries() const { return FbSeries; }
+    void SetbSeries(bool value) { FbSeries = value; }
+
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStopButtonClick;
@@ -78,7 +89,7 @@ public:
     std::string SupportText() const;
     // The header line's text for a card that was found or not.
     std::string HeaderText(const std::string& cardName, bool found) const;
-    std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
+    std::string CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
     std::string SeriesSuffix() const;
     // The File menu's entry that lists the installed cards.
     static std::string InstalledCardsCaption(const std::string& cardName);
@@ -105,6 +116,15 @@ private:
     void CalibrationPass();
     void TickFailed();
 
+    std::string FCompanyName;
+    std::string FCardNameA;
+    std::string FCardNameB;
+    bool FUseCardNameB = false;
+    std::string FCallHow;
+    bool FMultiPort = false;
+    uint8_t FChannels = 8;
+    bool FChangeButtons = true;
+    bool FbSeries = true;
     TNotifyEvent FOnBeginCalib;
     bool FInTick = false;
     bool FHelpPending = false;

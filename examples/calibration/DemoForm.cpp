@@ -63,20 +63,20 @@ void TDemoForm::Load(std::string_view layout)
 
 void TDemoForm::BindFields()
 {
-    Bind(this, MainMenu1, "MainMenu1");
-    Bind(this, File1, "File1");
-    Bind(this, Exit1, "Exit1");
-    Bind(this, Help1, "Help1");
-    Bind(this, HowTo1, "HowTo1");
-    Bind(this, TechnicalSupport1, "TechnicalSupport1");
-    Bind(this, BoardImage1, "BoardImage1");
-    Bind(this, CalibHighlight, "CalibHighlight");
-    Bind(this, CalibPanel, "CalibPanel");
-    Bind(this, ChannelMemo, "ChannelMemo");
-    Bind(this, RunButton, "RunButton");
-    Bind(this, HintLabel, "HintLabel");
-    Bind(this, DriverLabel, "DriverLabel");
-    Bind(this, SetSup, "SetSup");
+    BIND_FIELD(this, MainMenu1);
+    BIND_FIELD(this, File1);
+    BIND_FIELD(this, Exit1);
+    BIND_FIELD(this, Help1);
+    BIND_FIELD(this, HowTo1);
+    BIND_FIELD(this, TechnicalSupport1);
+    BIND_FIELD(this, BoardImage1);
+    BIND_FIELD(this, CalibHighlight);
+    BIND_FIELD(this, CalibPanel);
+    BIND_FIELD(this, ChannelMemo);
+    BIND_FIELD(this, RunButton);
+    BIND_FIELD(this, HintLabel);
+    BIND_FIELD(this, DriverLabel);
+    BIND_FIELD(this, SetSup);
     CalibHint = HintLabel;
 }
 

@@ -37,7 +37,7 @@ TEST_F(DemoForm, LoadsItsLayout)
     EXPECT_EQ(Form->ChannelMemo->Parent(), Form->CalibPanel);
     EXPECT_EQ(Form->ChannelMemo->Lines().Count(), 4);
     EXPECT_EQ(Form->RunButton->Caption(), "Start");
-    EXPECT_EQ(Form->SetSup->Channels, 4);
+    EXPECT_EQ(Form->SetSup->Channels(), 4);
     EXPECT_TRUE(Form->SetSup->OnGetCardString);
     EXPECT_TRUE(Form->SetSup->OnGetCalibString);
     EXPECT_TRUE(Form->SetSup->OnBeginCalib());

@@ -26,6 +26,9 @@ void Bind(TComponent* form, T*& field, const char* name)
         throw ELayoutError(1, std::string("the layout lacks the component ") + name + " of the class the window needs");
 }
 
+// Binds form->field to the loaded component named as the field is spelled.
+#define BIND_FIELD(form, field) Bind((form), (form)->field, #field)
+
 // One row of a form's table of notification handlers, by the name the layout uses.
 template <class TFormClass>
 struct TNotifyHandler {

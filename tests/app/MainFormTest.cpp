@@ -152,7 +152,7 @@ TEST_F(MainFormTest, EveryCommandJumperAndOptionListHasAHandler)
 TEST_F(MainFormTest, TheSupportNumberIsFictional)
 {
     auto form = std::make_unique<TMainForm>(nullptr);
-    const std::string callHow = form->SetSup->CallHow;
+    const std::string callHow = form->SetSup->CallHow();
     const std::string prefix = "(555) 555-01";
     const size_t at = callHow.find(prefix);
     ASSERT_NE(at, std::string::npos) << callHow;

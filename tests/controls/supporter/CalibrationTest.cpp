@@ -95,7 +95,7 @@ TEST_F(Calibration, PassAsksEveryChannelInOrderAndWritesEveryList)
 
 TEST_F(Calibration, ChannelCountAndReferencesReadAnew)
 {
-    Sup->Channels = 12;
+    Sup->SetChannels(12);
     TMemo* later = Lists[1];
     Lists[1] = nullptr; // registered before its popup exists
     for (int c = 8; c < 12; ++c)
@@ -165,7 +165,7 @@ TEST_F(Calibration, AllChannelsBadCancelResetsTheButtonsUnlessTold)
     for (bool change : {true, false}) {
         TearDown();
         SetUp();
-        Sup->ChangeButtons = change;
+        Sup->SetChangeButtons(change);
         WorkingChannel(-1);
         Sup->SetCalibrating(true);
         Services().Timers.Advance(100);

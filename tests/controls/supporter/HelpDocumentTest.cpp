@@ -25,10 +25,10 @@ const std::string kNote =
 
 void Configure(TSetupSupporter& s)
 {
-    s.CompanyName = "KORVEL";
-    s.CardNameA = "VELUM-4";
-    s.CardNameB = "";
-    s.MultiPort = true;
+    s.SetCompanyName("KORVEL");
+    s.SetCardNameA("VELUM-4");
+    s.SetCardNameB("");
+    s.SetMultiPort(true);
 }
 
 } // namespace
@@ -49,11 +49,11 @@ TEST(HelpDocument, VariantsOfTheSettings)
     };
     const std::string cards = "To see a list of VELUM-4 cards installed, click \"Display VELUM-4 Cards Installed\" under the File menu.\\par\\par\r\n";
     const Case cases[] = {
-        {"MultiPort off", [](TSetupSupporter& s) { s.MultiPort = false; }, kHead + "KORVEL VELUM-4 Series" + kAfterTitle + "}"},
+        {"MultiPort off", [](TSetupSupporter& s) { s.SetMultiPort(false); }, kHead + "KORVEL VELUM-4 Series" + kAfterTitle + "}"},
         {"card-string handler", [](TSetupSupporter& s) { s.OnGetCardString = [](TObject*, int32_t) { return std::string(); }; },
          kHead + "KORVEL VELUM-4 Series" + kAfterTitle + kNote + cards + "}"},
-        {"bSeries off", [](TSetupSupporter& s) { s.bSeries = false; }, kHead + "KORVEL VELUM-4" + kAfterTitle + kNote + "}"},
-        {"UseCardNameB with an empty B name", [](TSetupSupporter& s) { s.UseCardNameB = true; },
+        {"bSeries off", [](TSetupSupporter& s) { s.SetbSeries(false); }, kHead + "KORVEL VELUM-4" + kAfterTitle + kNote + "}"},
+        {"UseCardNameB with an empty B name", [](TSetupSupporter& s) { s.SetUseCardNameB(true); },
          kHead + "KORVEL  Series" + kAfterTitle + kNote + "}"},
     };
     for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST(HelpDocument, SupportTextAndHeader)
 {
     TSetupSupporter s(nullptr);
     Configure(s);
-    s.CallHow = "between 8 am and 5 pm Pacific Time at 555-0100";
+    s.SetCallHow("between 8 am and 5 pm Pacific Time at 555-0100");
     EXPECT_EQ(s.SupportText(),
               "There are several ways to get technical support. First and fastest is to skim the relevant sections of "
               "the manual. However, some questions require personal assistance, and KORVEL stands ready to provide that "
@@ -77,7 +77,7 @@ TEST(HelpDocument, SupportTextAndHeader)
               "call, and have the KORVEL product manual and Software Master CD at hand.");
     EXPECT_EQ(s.HeaderText("VELUM-4", true), "VELUM-4 Series Settings Program");
     EXPECT_EQ(s.HeaderText("VELUM-4", false), "No VELUM-4 Series Card Found");
-    s.bSeries = false;
+    s.SetbSeries(false);
     EXPECT_EQ(s.HeaderText("VELUM-4", true), "VELUM-4 Settings Program");
     EXPECT_EQ(s.HeaderText("VELUM-4", false), "No VELUM-4 Found");
 }
@@ -85,13 +85,13 @@ TEST(HelpDocument, SupportTextAndHeader)
 TEST(HelpDocument, NewSupporterHasTheDeclaredValues)
 {
     TSetupSupporter s(nullptr);
-    EXPECT_EQ(s.CompanyName, "");
-    EXPECT_EQ(s.CardNameA, "");
-    EXPECT_FALSE(s.UseCardNameB);
-    EXPECT_FALSE(s.MultiPort);
-    EXPECT_EQ(s.Channels, 8);
-    EXPECT_TRUE(s.ChangeButtons);
-    EXPECT_TRUE(s.bSeries);
+    EXPECT_EQ(s.CompanyName(), "");
+    EXPECT_EQ(s.CardNameA(), "");
+    EXPECT_FALSE(s.UseCardNameB());
+    EXPECT_FALSE(s.MultiPort());
+    EXPECT_EQ(s.Channels(), 8);
+    EXPECT_TRUE(s.ChangeButtons());
+    EXPECT_TRUE(s.bSeries());
     EXPECT_FALSE(s.HelpPending());
     EXPECT_FALSE(s.Calibrating());
     EXPECT_TRUE(s.CalibControls.empty());

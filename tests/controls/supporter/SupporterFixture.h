@@ -22,11 +22,11 @@ protected:
         ASSERT_EQ(Application->MainForm(), Main.get()) << "another window was left behind as the main window";
         Sup = new TSetupSupporter(Main.get());
         Sup->SetName("SetSup");
-        Sup->CompanyName = "KORVEL";
-        Sup->CardNameA = "VELUM-4";
-        Sup->CallHow = "between 8 am and 5 pm Pacific Time at (555) 010-4477";
-        Sup->MultiPort = true;
-        Sup->ChangeButtons = true;
+        Sup->SetCompanyName("KORVEL");
+        Sup->SetCardNameA("VELUM-4");
+        Sup->SetCallHow("between 8 am and 5 pm Pacific Time at (555) 010-4477");
+        Sup->SetMultiPort(true);
+        Sup->SetChangeButtons(true);
     }
     void TearDown() override
     {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "platform/core/Component.h"
+
+// A new component of type T owned by owner and named name: the name a child is found by (in tests,
+// in lookups, by screen readers) is written once, where the child is made.
+template <class T>
+T* NewNamed(TComponent* owner, const std::string& name)
+{
+    auto* component = new T(owner);
+    component->SetName(name);
+    return component;
+}
+
+// Makes owner->field, of the field's class, owned by owner and named as the field is spelled, so the
+// field's name is the component name's only home.
+#define NEW_NAMED_FIELD(owner, field) \
+    ((owner)->field = NewNamed<std::remove_pointer_t<decltype((owner)->field)>>((owner), #field))
