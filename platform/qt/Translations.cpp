@@ -19,6 +19,9 @@ QStringList Candidates(const QString& uiLanguage)
     for (qsizetype cut = name.lastIndexOf('_'); cut > 0; cut = name.lastIndexOf('_')) {
         name.truncate(cut);
         names << name;
+        // Simplified Chinese is shipped under its usual name, zh_CN ("zh-Hans-SG" reads it too).
+        if (name == "zh_Hans")
+            names << QStringLiteral("zh_CN");
     }
     return names;
 }
