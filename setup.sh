@@ -7,9 +7,10 @@ cd "$(dirname "$0")"
 
 # What building and running the guide needs: the compiler and build tools, Qt, libjpeg-turbo, the X
 # client library, the fonts the layout's fonts map to, the GTK desktop look, lrelease for the
-# translations and Qt's own translations.
+# translations and Qt's own translations, fontconfig to find the CJK font.
 RUN_PACKAGES=(build-essential cmake pkg-config ninja-build qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
-              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme qt6-l10n-tools qt6-translations-l10n)
+              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme qt6-l10n-tools qt6-translations-l10n
+              libfontconfig-dev)
 # What making and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db)
 # What the tests add: GoogleTest and Google Benchmark, the clang build with its sanitizers, the

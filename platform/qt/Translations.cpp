@@ -53,17 +53,29 @@ void Install(const QString& path)
         delete translator;
 }
 
+std::string& Loaded()
+{
+    static std::string language;
+    return language;
+}
+
 } // namespace
 
 std::string LoadTranslations()
 {
     QString language;
     const QString own = OwnTranslation(language);
+    Loaded() = own.isEmpty() ? std::string() : language.toStdString();
     if (own.isEmpty())
         return {};
     Install(own);
     Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm");
-    return language.toStdString();
+    return Loaded();
+}
+
+std::string LoadedLanguage()
+{
+    return Loaded();
 }
 
 std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation)

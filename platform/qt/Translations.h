@@ -9,6 +9,9 @@
 // language loaded, or "" for English. Call once the toolkit application exists.
 std::string LoadTranslations();
 
+// What the last LoadTranslations answered: the language loaded, or "" for English.
+std::string LoadedLanguage();
+
 // The program's translation of `source` before the toolkit application exists (--help, --version):
 // read once from the same file LoadTranslations would install; the source where there is none.
 std::string TranslateBeforeStart(const char* context, const char* source, const char* disambiguation);
