@@ -235,7 +235,7 @@ Informe de los problemas a %2.
     </message>
     <message>
       <source>&amp;Settings</source>
-      <translation>&amp;Ajustes</translation>
+      <translation>Aj&amp;ustes</translation>
     </message>
     <message>
       <source>Yellow</source>
