@@ -45,6 +45,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The Japanese and Chinese translations are drawn in a CJK font.
+grep -q 'fonts-noto-cjk' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks fonts-noto-cjk"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # The first choice of each mapping: `sans{"Liberation Sans", ...}` or `{"Verdana", {"DejaVu Sans"}}`.
 families=$(grep -oE '(sans\{|, \{)"[^"]+"' "$source_dir/platform/qt/FontMapping.cpp" | cut -d'"' -f2 | sort -u)
