@@ -227,7 +227,7 @@ Informe de los problemas a %2.
     </message>
     <message>
       <source>Blue</source>
-      <translation>Azul</translation>
+      <translation>azul</translation>
     </message>
     <message>
       <source>information on standard and optional features</source>
@@ -239,7 +239,7 @@ Informe de los problemas a %2.
     </message>
     <message>
       <source>Yellow</source>
-      <translation>Amarillo</translation>
+      <translation>amarillo</translation>
     </message>
     <message>
       <source>jumpers and switches to set</source>
@@ -251,7 +251,7 @@ Informe de los problemas a %2.
     </message>
     <message>
       <source>Red</source>
-      <translation>Rojo</translation>
+      <translation>rojo</translation>
     </message>
     <message>
       <source>calibration, run with the card installed</source>

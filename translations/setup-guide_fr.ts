@@ -227,7 +227,7 @@ Signalez les problèmes à %2.
     </message>
     <message>
       <source>Blue</source>
-      <translation>Bleu</translation>
+      <translation>bleu</translation>
     </message>
     <message>
       <source>information on standard and optional features</source>
@@ -239,7 +239,7 @@ Signalez les problèmes à %2.
     </message>
     <message>
       <source>Yellow</source>
-      <translation>Jaune</translation>
+      <translation>jaune</translation>
     </message>
     <message>
       <source>jumpers and switches to set</source>
@@ -251,7 +251,7 @@ Signalez les problèmes à %2.
     </message>
     <message>
       <source>Red</source>
-      <translation>Rouge</translation>
+      <translation>rouge</translation>
     </message>
     <message>
       <source>calibration, run with the card installed</source>

@@ -227,7 +227,7 @@ Report problems to %2.
     </message>
     <message>
       <source>Blue</source>
-      <translation>青</translation>
+      <translation>青色</translation>
     </message>
     <message>
       <source>information on standard and optional features</source>
@@ -239,7 +239,7 @@ Report problems to %2.
     </message>
     <message>
       <source>Yellow</source>
-      <translation>黄</translation>
+      <translation>黄色</translation>
     </message>
     <message>
       <source>jumpers and switches to set</source>
@@ -251,7 +251,7 @@ Report problems to %2.
     </message>
     <message>
       <source>Red</source>
-      <translation>赤</translation>
+      <translation>赤色</translation>
     </message>
     <message>
       <source>calibration, run with the card installed</source>
@@ -340,7 +340,7 @@ Report problems to %2.
     </message>
     <message>
       <source>%1 circle: %2 (the %3 menu)</source>
-      <translation>%1 の円: %2(%3 メニュー)</translation>
+      <translation>%1の円: %2(%3メニュー)</translation>
     </message>
     <message>
       <source>The jumper drawings</source>
