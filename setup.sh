@@ -7,17 +7,18 @@ cd "$(dirname "$0")"
 
 # What building and running the guide needs: the compiler and build tools, Qt, libjpeg-turbo, the X
 # client library, the fonts the layout's fonts map to, the GTK desktop look, lrelease for the
-# translations and Qt's own translations.
+# translations and Qt's own translations, fontconfig to find the CJK font.
 RUN_PACKAGES=(build-essential cmake pkg-config ninja-build qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
-              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme qt6-l10n-tools qt6-translations-l10n)
+              fonts-dejavu-core fonts-liberation2 qt6-gtk-platformtheme qt6-l10n-tools qt6-translations-l10n
+              libfontconfig-dev)
 # What making and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db)
 # What the tests add: GoogleTest and Google Benchmark, the clang build with its sanitizers, the
 # scenarios' X server, window managers, input and screenshots, the accessibility bus and Orca, and
-# poppler to read the bench sheet back.
+# poppler to read the bench sheet back, and a CJK font for the Japanese and Chinese texts.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3
                xvfb xauth openbox metacity xfwm4 xdotool imagemagick x11-utils
-               at-spi2-core python3-pyatspi dbus-x11 orca poppler-utils)
+               at-spi2-core python3-pyatspi dbus-x11 orca poppler-utils fonts-noto-cjk)
 
 install_missing() { # package...
     local missing=()

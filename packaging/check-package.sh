@@ -23,6 +23,7 @@ expected=(
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/man/man1/setup-guide.1.gz
+    usr/share/man/{de,es,fr,ja,zh_CN}/man1/setup-guide.1.gz
     usr/share/doc/$package/copyright
     usr/share/doc/$package/changelog.gz
     usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -44,6 +45,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The Japanese and Chinese translations are drawn in a CJK font.
+grep -q 'fonts-noto-cjk' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks fonts-noto-cjk"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # The first choice of each mapping: `sans{"Liberation Sans", ...}` or `{"Verdana", {"DejaVu Sans"}}`.
 families=$(grep -oE '(sans\{|, \{)"[^"]+"' "$source_dir/platform/qt/FontMapping.cpp" | cut -d'"' -f2 | sort -u)
@@ -79,10 +82,23 @@ if command -v appstreamcli >/dev/null; then
 else
     echo "package: appstreamcli is not installed; the metainfo is not validated"
 fi
+# Each language the guide speaks names and describes it in that language.
+for language in de es fr ja zh_CN; do
+    for key in Name Comment; do
+        grep -q "^$key\[$language\]=" "$root/usr/share/applications/$id.desktop" \
+            || fail "the desktop entry has no $key[$language]"
+    done
+    for tag in name summary; do
+        grep -q "<$tag xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" \
+            || fail "the metainfo has no $tag in $language"
+    done
+done
 if command -v man >/dev/null; then
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-        "$root/usr/share/man/man1/setup-guide.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the manual page: $warnings"
+    for page in "$root"/usr/share/man/man1/setup-guide.1.gz "$root"/usr/share/man/*/man1/setup-guide.1.gz; do
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+            "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "the manual page ${page#$root}: $warnings"
+    done
 fi
 if command -v lintian >/dev/null; then
     lint=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lint"

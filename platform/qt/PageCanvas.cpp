@@ -4,6 +4,8 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/qt/BitmapImage.h"
+#include "platform/qt/CjkFont.h"
+#include "platform/qt/Translations.h"
 
 namespace {
 
@@ -52,6 +54,10 @@ QFont TQtPageCanvas::Font(const TPageFont& font) const
     // The face the layouts' sans-serif fonts map to, at its size on the paper.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
+    // Han characters in the translation's own shapes; Latin text stays in the face above.
+    const QString cjk = CjkFamilyFor(LoadedLanguage());
+    if (!cjk.isEmpty())
+        f.setFamilies({QStringLiteral("Liberation Sans"), cjk});
     f.setPointSizeF(font.Points);
     f.setBold(font.Bold);
     return f;

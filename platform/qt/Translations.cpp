@@ -19,6 +19,9 @@ QStringList Candidates(const QString& uiLanguage)
     for (qsizetype cut = name.lastIndexOf('_'); cut > 0; cut = name.lastIndexOf('_')) {
         name.truncate(cut);
         names << name;
+        // Simplified Chinese is shipped under its usual name, zh_CN ("zh-Hans-SG" reads it too).
+        if (name == "zh_Hans")
+            names << QStringLiteral("zh_CN");
     }
     return names;
 }
@@ -74,11 +77,11 @@ std::string LoadTranslations()
 {
     QString language;
     const QString own = OwnTranslation(language);
+    Loaded() = own.isEmpty() ? std::string() : language.toStdString();
     if (own.isEmpty())
         return {};
     Install(own);
     Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm");
-    Loaded() = language.toStdString();
     return Loaded();
 }
 

@@ -160,6 +160,26 @@ CASES
     else
         echo "sheet: no full disk checked, tmpfs could not be mounted: $(cat "$out/mount-error")"
     fi
+    # In Japanese: the texts read back as Japanese, drawn in an embedded font that covers them (found
+    # through fontconfig), and the names printed on the card as printed. The PDF writer names some
+    # ideographs by their look-alike radicals (方 as ⽅, U+2F45), which NFKC folds back.
+    LANGUAGE=ja LC_ALL=C.UTF-8 "$program" --sheet "$out/ja.pdf" 2>"$out/stderr" || fail "--sheet under ja ended with $?"
+    [ ! -s "$out/stderr" ] || fail "--sheet under ja said: $(cat "$out/stderr")"
+    ja=$(pdftotext -raw "$out/ja.pdf" - | python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.stdin.read()))' \
+        | tr -d ' \n\t')
+    for part in "ジャンパの図" "シリアル番号" "設定者" "両方を終端" "ボーレート" "LDAO" "COMx" "X8"; do
+        contains "$ja" "$part" || fail "the Japanese sheet lacks: $part"
+    done
+    ! contains "$ja" "The jumper drawings" || fail "the Japanese sheet has English headings"
+    fonts=$(pdffonts "$out/ja.pdf")
+    cjk=$(awk 'NR > 2 && $1 ~ /CJK/' <<<"$fonts")
+    [ -n "$cjk" ] || fail "no CJK font in the Japanese sheet: $fonts"
+    ! awk 'NR > 2 && $1 ~ /CJK/ && $(NF-4) != "yes"' <<<"$fonts" | grep -q . || fail "a CJK font is not embedded: $fonts"
+    # Each language in its own face: Chinese text does not take the Japanese shapes.
+    LANGUAGE=zh_CN LC_ALL=C.UTF-8 "$program" --sheet "$out/zh_CN.pdf" || fail "--sheet under zh_CN ended with $?"
+    grep -q '设置程序' <<<"$(pdftotext -raw "$out/zh_CN.pdf" -)" || fail "the Chinese sheet is not in Chinese"
+    fonts=$(pdffonts "$out/zh_CN.pdf" | awk 'NR > 2 && $1 ~ /CJK/ { print $1 }')
+    [ -n "$fonts" ] && ! grep -qv 'CJKsc' <<<"$fonts" || fail "the Chinese sheet's CJK fonts: $fonts"
     echo "sheet: the command line passed"
 ) || exit 1
 

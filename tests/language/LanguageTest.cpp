@@ -1,6 +1,6 @@
 // The guide in the desktop's language. Each suite runs in its own process with the language set
-// before the toolkit starts (tests/language/CMakeLists.txt): German with LANGUAGE=de, an unknown
-// language with LANGUAGE=xx.
+// before the toolkit starts (tests/language/CMakeLists.txt): German with LANGUAGE=de, the other
+// shipped languages each with its own LANGUAGE, an unknown language with LANGUAGE=xx.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QPrintPreviewDialog>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,20 +79,27 @@ void CollectTexts(const TComponent* component, std::vector<std::pair<std::string
 }
 
 class German : public LoadedMainWindow {};
+class Translated : public LoadedMainWindow {};
 class UnknownLanguage : public LoadedMainWindow {};
+
+// The main window and the pinned Baud Multiplier popup show and tell no English text of the layout.
+void ExpectNoEnglishLayoutText(const TComponent* form, const TComponent* popup)
+{
+    const std::set<std::string> english = EnglishLayoutTexts();
+    ASSERT_GE(english.size(), 15u) << "the layout's texts were not all read";
+    std::vector<std::pair<std::string, std::string>> shown;
+    CollectTexts(form, shown);
+    CollectTexts(popup, shown);
+    for (const auto& [where, text] : shown)
+        EXPECT_EQ(english.count(text), 0u) << where << " is still English: " << text;
+}
 
 TEST_F(German, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
 {
     MoveOnto(form->ClockHighlight);
     ClickOn(form->ClockHighlight); // pins the Baud Multiplier popup
     ASSERT_NE(ClockPopup(), nullptr);
-    const std::set<std::string> english = EnglishLayoutTexts();
-    ASSERT_GE(english.size(), 15u) << "the layout's texts were not all read";
-    std::vector<std::pair<std::string, std::string>> shown;
-    CollectTexts(form.get(), shown);
-    CollectTexts(ClockPopup(), shown);
-    for (const auto& [where, text] : shown)
-        EXPECT_EQ(english.count(text), 0u) << where << " is still English: " << text;
+    ExpectNoEnglishLayoutText(form.get(), ClockPopup());
 
     EXPECT_EQ(form->Caption(), "Einrichtung");
     EXPECT_EQ(form->LDBox->Items()[0], "Kein Abschluss");
@@ -146,6 +155,54 @@ TEST(GermanToolkit, LoadingTheTranslationsTakesUnderFiveMilliseconds)
     const qint64 ns = timer.nsecsElapsed();
     EXPECT_EQ(language, "de");
     EXPECT_LT(ns, 5'000'000) << ns / 1000 << " us";
+}
+
+// French, Spanish, Japanese and Chinese: whichever LANGUAGE this process runs under, no English text
+// of the layout is left, and a few texts of each part read as that language's file has them.
+TEST_F(Translated, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
+{
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* terminateBoth;
+        const char* file;
+        const char* popupCaption; // the title without its hotkey, also a bracketed one
+        const char* done;
+        const char* open;
+        const char* support;
+    } cases[] = {
+        {"fr", "Configuration", "Terminaison Tx et Rx", "&Fichier", "Multiplicateur de débit en bauds", "Terminé",
+         "ouvert", "assistance technique"},
+        {"es", "Configuración", "Terminación Tx y Rx", "&Archivo", "Multiplicador de velocidad en baudios",
+         "Terminar", "abierto", "asistencia técnica"},
+        {"ja", "セットアップ", "両方を終端", "ファイル(&F)", "ボーレート逓倍", "完了", "オープン",
+         "テクニカルサポート"},
+        {"zh_CN", "设置", "两者均终端", "文件(&F)", "波特率倍频", "完成", "断开", "技术支持"},
+    };
+    const std::string language = LoadTranslations();
+    const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& e) { return e.language == language; });
+    ASSERT_NE(c, std::end(cases)) << "run under LANGUAGE=fr, es, ja or zh_CN, not \"" << language << "\"";
+
+    MoveOnto(form->ClockHighlight);
+    ClickOn(form->ClockHighlight);
+    ASSERT_NE(ClockPopup(), nullptr);
+    ExpectNoEnglishLayoutText(form.get(), ClockPopup());
+
+    EXPECT_EQ(form->Caption(), c->caption);
+    EXPECT_EQ(form->LDBox->Items()[3], c->terminateBoth);
+    EXPECT_EQ(Item("File1")->Caption(), c->file);
+    EXPECT_EQ(ClockPopup()->Caption(), c->popupCaption);
+    const auto* done = dynamic_cast<TControl*>(ClockPopup()->FindComponent("DoneButton"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->Caption(), c->done);
+    EXPECT_NE(form->LDOutJumper->AccessibleName().find(c->open), std::string::npos)
+        << "the jumper's state for a screen reader: " << form->LDOutJumper->AccessibleName();
+    EXPECT_NE(form->SetSup->SupportText().find(c->support), std::string::npos) << form->SetSup->SupportText();
+    // The handlers keep working by index, whatever the words.
+    form->LDBox->SetItemIndex(2);
+    Raise(form->LDBox->OnChange, form->LDBox);
+    EXPECT_FALSE(form->LDOutJumper->Closed());
+    EXPECT_TRUE(form->LDInJumper->Closed());
 }
 
 TEST_F(UnknownLanguage, GivesTheEnglishTexts)
