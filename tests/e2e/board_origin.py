@@ -2,20 +2,14 @@
 screenshot: the span of pixels that differ from the window's background along its middle row and
 column. At a device scale the photograph covers scale times as many pixels each way.
 usage: board_origin.py image X Y W H [scale]"""
-import subprocess
 import sys
+
+from screenshot import Screenshot
 
 image = sys.argv[1]
 X, Y, W, H = (int(v) for v in sys.argv[2:6])
 scale = int(sys.argv[6]) if len(sys.argv) > 6 else 1
-ppm = subprocess.run(["convert", image, "ppm:-"], capture_output=True, check=True).stdout
-parts = ppm.split(maxsplit=4)
-w, data = int(parts[1]), parts[4]
-
-
-def px(x, y):
-    i = 3 * (y * w + x)
-    return data[i], data[i + 1], data[i + 2]
+px = Screenshot(image).px
 
 
 background = px(X + 4, Y + H - 4)

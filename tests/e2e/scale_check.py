@@ -10,23 +10,9 @@ usage: scale_check.py popup.png X Y W H board.png BX BY card.jpg card@2x.jpg
 - The photograph, whose top-left corner is at BX, BY in board.png, is the 2x picture pixel for pixel
   (within JPEG decoders' rounding) and differs clearly from the 1x picture enlarged.
 """
-import subprocess
 import sys
 
-
-def load(path, extra=()):
-    ppm = subprocess.run(["convert", path, *extra, "ppm:-"], capture_output=True, check=True).stdout
-    parts = ppm.split(maxsplit=4)
-    return int(parts[1]), int(parts[2]), parts[4]
-
-
-class Image:
-    def __init__(self, path, extra=()):
-        self.w, self.h, self.data = load(path, extra)
-
-    def px(self, x, y):
-        i = 3 * (y * self.w + x)
-        return tuple(self.data[i:i + 3])
+from screenshot import Screenshot as Image
 
 
 # ---- The canvas's figure rules (x1 <= x < x2, pixel centres, a one-pixel outline where a 4-neighbour is
