@@ -13,6 +13,6 @@ TApplicationIdentity GuideIdentity()
     // Up to 128 pixels: each size is copied into every window's icon property, and larger
     // pictures come from the desktop entry's icon theme.
     for (const int size : {16, 24, 32, 48, 64, 128})
-        identity.IconFiles.push_back(":/icons/setup-guide-" + std::to_string(size) + ".png");
+        identity.IconFiles.push_back(":/icons/setup-guide-" + std::to_string(size) + ".argb");
     return identity;
 }

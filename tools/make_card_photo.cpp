@@ -7,6 +7,10 @@
 //                                  (app/layout/MainForm.lay.in of this source tree unless another is
 //                                  given); with --double the same card at 1200 x 902 (300 dpi)
 //   make-card-photo --icon <out.png> [size]  the program icon, 256 x 256 unless a size is given
+//   make-card-photo --icon-pixels <out> <size>  the same icon as raw pixels for the windows: width
+//                                  and height as 32-bit little-endian numbers, then each pixel as
+//                                  a 32-bit little-endian 0xAARRGGBB, rows top down (read by
+//                                  platform/qt/ApplicationIdentity.cpp without decoding)
 //
 // The icons in assets/icons/ are these pixels, recompressed for the repository and the package:
 //   convert x.png -strip -define png:compression-level=9 PNG32:x.png
@@ -1042,6 +1046,12 @@ void put32(std::vector<uint8_t> &out, uint32_t v)
         out.push_back(uint8_t(v >> s));
 }
 
+void put32le(std::vector<uint8_t> &out, uint32_t v)
+{
+    for (int s = 0; s <= 24; s += 8)
+        out.push_back(uint8_t(v >> s));
+}
+
 void chunk(std::vector<uint8_t> &png, const char *type, const std::vector<uint8_t> &data)
 {
     put32(png, uint32_t(data.size()));
@@ -1096,10 +1106,31 @@ bool writePng(const char *path, const std::vector<float> &img, int w, int h)
     return std::fclose(f) == 0 && ok;
 }
 
+// Decoding six small PNGs through the toolkit's image readers cost the guide's start about 2 ms
+// before its first frame; these are copied as they are.
+bool writePixels(const char *path, const std::vector<float> &img, int w, int h)
+{
+    std::vector<uint8_t> out;
+    put32le(out, uint32_t(w));
+    put32le(out, uint32_t(h));
+    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
+        const auto channel = [&](int k) { return uint32_t(std::lround(clamp01(img[i * 4 + size_t(k)]) * 255)); };
+        put32le(out, channel(3) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2));
+    }
+    FILE *f = std::fopen(path, "wb");
+    if (!f) {
+        std::fprintf(stderr, "make-card-photo: cannot write %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: make-card-photo [--layout <MainForm.lay.in>] [--double] <out.jpg>\n"
-                         "       make-card-photo --icon <out.png> [size]\n");
+                         "       make-card-photo --icon <out.png> [size]\n"
+                         "       make-card-photo --icon-pixels <out> <size>\n");
     return 2;
 }
 
@@ -1112,6 +1143,12 @@ int main(int argc, char **argv)
         if (size < 16 || size > 1024)
             return usage();
         return writePng(argv[2], drawIcon(size), size, size) ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--icon-pixels") == 0) {
+        const int size = std::atoi(argv[3]);
+        if (size < 16 || size > 1024)
+            return usage();
+        return writePixels(argv[2], drawIcon(size), size, size) ? 0 : 1;
     }
     const char *layout = CARD_LAYOUT_PATH;
     if (argc >= 4 && std::strcmp(argv[1], "--layout") == 0) {

@@ -11,7 +11,9 @@ struct TApplicationIdentity {
     std::string OrganisationDomain;
     std::string Version;
     std::string DesktopFileName;    // the desktop entry's name without ".desktop"
-    std::vector<std::string> IconFiles;  // the icon at several sizes; every window carries it
+    // The icon at several sizes, every window carries it: raw pixel files (width and height as
+    // 32-bit little-endian numbers, then 0xAARRGGBB pixels, rows top down).
+    std::vector<std::string> IconFiles;
 };
 
 // Call after InitializeApplication, before the first window is created.
