@@ -76,13 +76,6 @@ public:
     std::vector<TCalibControlSet> CalibControls;
 
     void SetupWindows();
-    void UpdateTimer();
-    void WndProc(TMessage& message);
-    void TimerTick();
-    void ShowChannelLine(uint8_t channel, const std::string& text);
-    void ResetButtons();
-    void CloseButtonClick(TObject* sender);
-    void DisplayPCIClick(TObject* sender);
 
     // The help document as rich text, assembled from the settings.
     std::string HelpDocument(const std::string& cardName) const;
@@ -109,9 +102,13 @@ public:
     HWND WindowHandle() const { return FWindowHandle; }
 
 private:
+    void UpdateTimer();
+    void WndProc(TMessage& message);
+    void TimerTick();
+    void ShowChannelLine(uint8_t channel, const std::string& text);
+    void ResetButtons();
+    void DisplayPCIClick(TObject* sender);
     void BuildHeader(TForm* mainForm);
-    void BuildHelpWindow(TForm* mainForm, const std::string& cardName);
-    void BuildTechWindow(TForm* mainForm);
     bool InstalledCardsStep(TForm* mainForm, const std::string& cardName);
     void CalibrationPass();
     void TickFailed();
