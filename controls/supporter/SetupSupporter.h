@@ -73,7 +73,9 @@ public:
 
     bool Calibrating() const { return FCalibrating; }
     void SetCalibrating(bool on);
-    std::vector<TCalibControlSet> CalibControls;
+    // Registers one calibration popup's controls, read anew at every pass.
+    void AddCalibControls(const TCalibControlSet& set) { FCalibControls.push_back(set); }
+    const std::vector<TCalibControlSet>& CalibControls() const { return FCalibControls; }
 
     void SetupWindows();
 
@@ -123,6 +125,7 @@ private:
     bool FChangeButtons = true;
     bool FbSeries = true;
     TNotifyEvent FOnBeginCalib;
+    std::vector<TCalibControlSet> FCalibControls;
     bool FInTick = false;
     bool FHelpPending = false;
     bool FCalibrating = false;

@@ -42,7 +42,7 @@ TEST_F(DemoForm, LoadsItsLayout)
     EXPECT_TRUE(Form->SetSup->OnGetCardString);
     EXPECT_TRUE(Form->SetSup->OnGetCalibString);
     EXPECT_TRUE(Form->SetSup->OnBeginCalib());
-    ASSERT_EQ(Form->SetSup->CalibControls.size(), 1u);
+    ASSERT_EQ(Form->SetSup->CalibControls().size(), 1u);
 }
 
 TEST_F(DemoForm, SimulatedCardIsListedAndSaidSo)
