@@ -8,7 +8,7 @@
 #include <string>
 
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/PCIForm.h"
 #include "driver/KorDrv.h"
 #include "platform/controls/Memo.h"
 #include "platform/forms/Form.h"
@@ -59,7 +59,7 @@ void InstalledCardsToHelpWindow(benchmark::State& state)
         QApplication::processEvents();
 
         state.PauseTiming();
-        if (sup->PCIForm()->PCIMemo->Lines().Count() > 65)
+        if (sup->PCIForm()->PCIMemo()->Lines().Count() > 65)
             state.SkipWithError("the list is not capped");
         main.reset();
         QApplication::processEvents();

@@ -29,13 +29,17 @@ set(RULES
 # folder: "<folder, or file without its extension>:<what its files must not include>". The jumpers
 # hear nothing of the panel that groups them (it hears them through the jumper base's hook); the
 # sheet reads any jumper through the jumper base (and, by the layers, knows nothing of app/); the
-# program's sheet takes a form factory rather than the main window that offers the sheet.
+# program's sheet takes a form factory rather than the main window that offers the sheet. The
+# supporter's windows are given what they show and know nothing of the supporter.
 set(APART
   "controls/jumpers/JumperBase:controls/jumpers/RadioPanel.h,controls/jumpers/TwoJumper.h,controls/jumpers/ThreeJumper.h"
   "controls/jumpers/TwoJumper:controls/jumpers/RadioPanel.h,controls/jumpers/ThreeJumper.h"
   "controls/jumpers/ThreeJumper:controls/jumpers/RadioPanel.h,controls/jumpers/TwoJumper.h"
   "controls/sheet:controls/jumpers/TwoJumper.h,controls/jumpers/ThreeJumper.h"
   "app/GuideSheet:app/MainForm.h"
+  "controls/supporter/HelpForm:controls/supporter/SetupSupporter.h"
+  "controls/supporter/TechForm:controls/supporter/SetupSupporter.h"
+  "controls/supporter/PCIForm:controls/supporter/SetupSupporter.h"
 )
 # Board view: files of one folder that must not know each other, so that the board image, its
 # circles and their popup form no cycle. "<file without extension>:<headers it may not include>".

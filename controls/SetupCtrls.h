@@ -6,7 +6,9 @@
 #include "controls/board/PopupForm.h"
 #include "controls/jumpers/RadioPanel.h"
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/HelpForm.h"
+#include "controls/supporter/PCIForm.h"
+#include "controls/supporter/TechForm.h"
 #include "controls/jumpers/ThreeJumper.h"
 #include "controls/jumpers/TwoJumper.h"
 

@@ -470,6 +470,14 @@ Probleme bitte an %2 melden.
       <translation>Keine %1 gefunden</translation>
     </message>
     <message>
+      <source>Instructions for Settings utility</source>
+      <translation>Anleitung zum Einstellungsprogramm</translation>
+    </message>
+    <message>
+      <source>How to use this program</source>
+      <translation>So verwenden Sie dieses Programm</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Schließen</translation>
     </message>
@@ -480,14 +488,6 @@ Probleme bitte an %2 melden.
     <message>
       <source>%1 %2%3 card</source>
       <translation>Karte %1 %2%3</translation>
-    </message>
-    <message>
-      <source>Instructions for Settings utility</source>
-      <translation>Anleitung zum Einstellungsprogramm</translation>
-    </message>
-    <message>
-      <source>How to use this program</source>
-      <translation>So verwenden Sie dieses Programm</translation>
     </message>
     <message>
       <source>Technical Support</source>

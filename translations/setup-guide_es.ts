@@ -470,6 +470,14 @@ Informe de los problemas a %2.
       <translation>No se encontró %1</translation>
     </message>
     <message>
+      <source>Instructions for Settings utility</source>
+      <translation>Instrucciones del programa de ajustes</translation>
+    </message>
+    <message>
+      <source>How to use this program</source>
+      <translation>Cómo usar este programa</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Cerrar</translation>
     </message>
@@ -480,14 +488,6 @@ Informe de los problemas a %2.
     <message>
       <source>%1 %2%3 card</source>
       <translation>Tarjeta %1 %2%3</translation>
-    </message>
-    <message>
-      <source>Instructions for Settings utility</source>
-      <translation>Instrucciones del programa de ajustes</translation>
-    </message>
-    <message>
-      <source>How to use this program</source>
-      <translation>Cómo usar este programa</translation>
     </message>
     <message>
       <source>Technical Support</source>

@@ -470,6 +470,14 @@ Signalez les problèmes à %2.
       <translation>Aucun %1 trouvé</translation>
     </message>
     <message>
+      <source>Instructions for Settings utility</source>
+      <translation>Mode d'emploi du programme de réglage</translation>
+    </message>
+    <message>
+      <source>How to use this program</source>
+      <translation>Utilisation de ce programme</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Fermer</translation>
     </message>
@@ -480,14 +488,6 @@ Signalez les problèmes à %2.
     <message>
       <source>%1 %2%3 card</source>
       <translation>Carte %1 %2%3</translation>
-    </message>
-    <message>
-      <source>Instructions for Settings utility</source>
-      <translation>Mode d'emploi du programme de réglage</translation>
-    </message>
-    <message>
-      <source>How to use this program</source>
-      <translation>Utilisation de ce programme</translation>
     </message>
     <message>
       <source>Technical Support</source>

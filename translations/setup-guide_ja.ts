@@ -470,6 +470,14 @@ Report problems to %2.
       <translation>%1 が見つかりません</translation>
     </message>
     <message>
+      <source>Instructions for Settings utility</source>
+      <translation>設定ユーティリティの説明</translation>
+    </message>
+    <message>
+      <source>How to use this program</source>
+      <translation>このプログラムの使い方</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>閉じる</translation>
     </message>
@@ -480,14 +488,6 @@ Report problems to %2.
     <message>
       <source>%1 %2%3 card</source>
       <translation>%1 %2%3 カード</translation>
-    </message>
-    <message>
-      <source>Instructions for Settings utility</source>
-      <translation>設定ユーティリティの説明</translation>
-    </message>
-    <message>
-      <source>How to use this program</source>
-      <translation>このプログラムの使い方</translation>
     </message>
     <message>
       <source>Technical Support</source>

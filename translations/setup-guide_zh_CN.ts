@@ -468,6 +468,14 @@ Report problems to %2.
       <translation>未找到 %1</translation>
     </message>
     <message>
+      <source>Instructions for Settings utility</source>
+      <translation>设置工具说明</translation>
+    </message>
+    <message>
+      <source>How to use this program</source>
+      <translation>如何使用本程序</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>关闭</translation>
     </message>
@@ -478,14 +486,6 @@ Report problems to %2.
     <message>
       <source>%1 %2%3 card</source>
       <translation>%1 %2%3 卡</translation>
-    </message>
-    <message>
-      <source>Instructions for Settings utility</source>
-      <translation>设置工具说明</translation>
-    </message>
-    <message>
-      <source>How to use this program</source>
-      <translation>如何使用本程序</translation>
     </message>
     <message>
       <source>Technical Support</source>

@@ -22,7 +22,7 @@ void TSetupSupporter::CalibrationPass()
         ResetButtons();
         return;
     }
-    for (const TCalibControlSet& set : CalibControls)
+    for (const TCalibControlSet& set : FCalibControls)
         if (set.HiddenControl != nullptr && *set.HiddenControl != nullptr)
             (*set.HiddenControl)->Hide();
     bool itsAllBad = true;
@@ -47,7 +47,7 @@ void TSetupSupporter::CalibrationPass()
 void TSetupSupporter::ShowChannelLine(uint8_t channel, const std::string& text)
 {
     const std::string line = "Channel " + std::to_string(channel) + "\t" + text;
-    for (const TCalibControlSet& set : CalibControls)
+    for (const TCalibControlSet& set : FCalibControls)
         if (set.ChannelList != nullptr && *set.ChannelList != nullptr)
             (*set.ChannelList)->Lines().Put(channel, line);
 }
@@ -55,7 +55,7 @@ void TSetupSupporter::ShowChannelLine(uint8_t channel, const std::string& text)
 void TSetupSupporter::ResetButtons()
 {
     if (FChangeButtons) {
-        for (const TCalibControlSet& set : CalibControls) {
+        for (const TCalibControlSet& set : FCalibControls) {
             if (set.RunButton == nullptr || *set.RunButton == nullptr)
                 continue;
             TButton* button = *set.RunButton;

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/PCIForm.h"
 #include "driver/KorDrv.h"
-#include "platform/controls/Button.h"
+#include "platform/core/NewNamed.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
-#include "platform/core/Translation.h"
-#include "platform/controls/Memo.h"
-#include "platform/core/NewNamed.h"
 #include "platform/forms/Menus.h"
 
 namespace {
@@ -69,37 +66,7 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
         file->Insert(0, item);
     }
 
-    FPCIForm = NewNamed<TPCIForm>(mainForm, "PCIForm");
-    TPCIForm* form = FPCIForm;
-    form->SetCaption(cardName + " Cards installed");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poDefaultPosOnly);
-    form->ShowForm();
-
-    NEW_NAMED_FIELD(form, PCIMemo);
-    form->PCIMemo->SetParent(form);
-    form->PCIMemo->SetBounds(8, 8, 305, 89);
-    TFont font;
-    font.Name = "Tahoma";
-    font.SetSize(10);
-    font.Style = TFontStyles(fsBold);
-    form->PCIMemo->Font().Assign(font);
-    form->PCIMemo->SetReadOnly(true);
-    form->PCIMemo->SetScrollBars(ssVertical);
-    form->PCIMemo->SetWordWrap(true);
-
-    NEW_NAMED_FIELD(form, CloseButton);
-    form->CloseButton->SetParent(form);
-    form->CloseButton->SetBounds((form->Width() - 73) / 2, 105, 73, 25);
-    form->CloseButton->SetCaption(Tr("TSetupSupporter", "Close"));
-    form->CloseButton->SetCancel(true);
-    form->CloseButton->SetTabOrder(0);
-    form->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
-
-    // Not centred again after the fit: the button keeps the place the fit gives it.
-    form->FitClientToChildren();
-    form->PCIMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
-    form->CloseButton->SetAnchors(akBottom);
+    FPCIForm = NewNamed<TPCIForm>(mainForm, "PCIForm", cardName);
 
     // A damaged driver may report any count: more than a machine can hold is listed in part, and
     // the whole list reaches the memo in one change.
@@ -126,9 +93,9 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
                         + " reported by the driver, not listed)");
     }
     if (!found)
-        form->PCIMemo->Lines().SetText(Tr("TSetupSupporter", "No Card Found"));
+        FPCIForm->ListNoCard();
     else
-        form->PCIMemo->Lines().SetLines(std::move(lines));
+        FPCIForm->ListCards(std::move(lines));
     return found;
 }
 

@@ -73,16 +73,11 @@ public:
 
     bool Calibrating() const { return FCalibrating; }
     void SetCalibrating(bool on);
-    std::vector<TCalibControlSet> CalibControls;
+    // Registers one calibration popup's controls, read anew at every pass.
+    void AddCalibControls(const TCalibControlSet& set) { FCalibControls.push_back(set); }
+    const std::vector<TCalibControlSet>& CalibControls() const { return FCalibControls; }
 
     void SetupWindows();
-    void UpdateTimer();
-    void WndProc(TMessage& message);
-    void TimerTick();
-    void ShowChannelLine(uint8_t channel, const std::string& text);
-    void ResetButtons();
-    void CloseButtonClick(TObject* sender);
-    void DisplayPCIClick(TObject* sender);
 
     // The help document as rich text, assembled from the settings.
     std::string HelpDocument(const std::string& cardName) const;
@@ -109,9 +104,13 @@ public:
     HWND WindowHandle() const { return FWindowHandle; }
 
 private:
+    void UpdateTimer();
+    void WndProc(TMessage& message);
+    void TimerTick();
+    void ShowChannelLine(uint8_t channel, const std::string& text);
+    void ResetButtons();
+    void DisplayPCIClick(TObject* sender);
     void BuildHeader(TForm* mainForm);
-    void BuildHelpWindow(TForm* mainForm, const std::string& cardName);
-    void BuildTechWindow(TForm* mainForm);
     bool InstalledCardsStep(TForm* mainForm, const std::string& cardName);
     void CalibrationPass();
     void TickFailed();
@@ -126,6 +125,7 @@ private:
     bool FChangeButtons = true;
     bool FbSeries = true;
     TNotifyEvent FOnBeginCalib;
+    std::vector<TCalibControlSet> FCalibControls;
     bool FInTick = false;
     bool FHelpPending = false;
     bool FCalibrating = false;

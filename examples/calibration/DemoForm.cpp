@@ -58,7 +58,7 @@ void TDemoForm::Load(std::string_view layout)
     ReadComponentLayout(this, layout);
     BindFields();
     // The popup's controls by reference: the popup is built only when the circle first opens it.
-    SetSup->CalibControls.push_back({&ChannelMemo, &RunButton, &CalibHint, nullptr});
+    SetSup->AddCalibControls({&ChannelMemo, &RunButton, &CalibHint, nullptr});
 }
 
 void TDemoForm::BindFields()

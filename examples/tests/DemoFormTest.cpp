@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "tests/common/NamedChild.h"
 #include "driver/KorDrv.h"
 #include "examples/calibration/DemoForm.h"
 #include "platform/forms/Application.h"
@@ -41,7 +42,7 @@ TEST_F(DemoForm, LoadsItsLayout)
     EXPECT_TRUE(Form->SetSup->OnGetCardString);
     EXPECT_TRUE(Form->SetSup->OnGetCalibString);
     EXPECT_TRUE(Form->SetSup->OnBeginCalib());
-    ASSERT_EQ(Form->SetSup->CalibControls.size(), 1u);
+    ASSERT_EQ(Form->SetSup->CalibControls().size(), 1u);
 }
 
 TEST_F(DemoForm, SimulatedCardIsListedAndSaidSo)
@@ -52,7 +53,7 @@ TEST_F(DemoForm, SimulatedCardIsListedAndSaidSo)
     EXPECT_EQ(Form->SetSup->HeaderLabel()->Caption(), "VELUM-4 Series Settings Program");
     ASSERT_NE(Form->SetSup->PCIForm(), nullptr);
     EXPECT_TRUE(Form->SetSup->PCIForm()->Visible());
-    EXPECT_EQ(Form->SetSup->PCIForm()->PCIMemo->Lines().Lines(),
+    EXPECT_EQ(Form->SetSup->PCIForm()->PCIMemo()->Lines().Lines(),
               std::vector<std::string>{"VELUM-4 card 1 (simulated)"});
     EXPECT_EQ(Form->File1->Items(0)->Caption(), "Display VELUM-4 Cards Installed");
 }
@@ -84,7 +85,7 @@ TEST_F(DemoForm, CircleOpensThePopupWithTheChannelList)
     Form->ShowForm();
     Form->WindowActivated(true);
     TestServices().Timers.Advance(100);
-    Form->SetSup->HelpForm()->StartButton->Click(); // the tour opens the calibration circle
+    NamedChild<TButton>(*Form->SetSup->HelpForm(), "StartButton").Click(); // the tour opens the calibration circle
     ASSERT_NE(Form->CalibHighlight->Popup(), nullptr);
     EXPECT_TRUE(Form->CalibHighlight->Popup()->Visible());
     EXPECT_TRUE(Form->CalibPanel->Visible());

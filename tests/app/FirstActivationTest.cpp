@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "tests/common/NamedChild.h"
 #include "app/MainForm.h"
 #include "platform/forms/Application.h"
 #include "platform/controls/Button.h"
@@ -45,10 +46,10 @@ TEST_F(FirstActivation, BuildsOnceAndShowsTheHelpWindowAfterATick)
     EXPECT_FALSE(Form->OnActivate) << "the handler clears itself";
     THelpForm* help = Form->SetSup->HelpForm();
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->HelpRich->RichText(), Form->SetSup->HelpDocument("VELUM-4"));
-    EXPECT_NE(help->HelpRich->PlainText().find("KORVEL VELUM-4 Series Settings Program"), std::string::npos);
-    EXPECT_NE(help->HelpRich->PlainText().find("Note:"), std::string::npos) << "MultiPort is on";
-    EXPECT_EQ(help->HelpRich->PlainText().find("To see a list of"), std::string::npos) << "no card handler";
+    EXPECT_EQ(help->HelpRich()->RichText(), Form->SetSup->HelpDocument("VELUM-4"));
+    EXPECT_NE(help->HelpRich()->PlainText().find("KORVEL VELUM-4 Series Settings Program"), std::string::npos);
+    EXPECT_NE(help->HelpRich()->PlainText().find("Note:"), std::string::npos) << "MultiPort is on";
+    EXPECT_EQ(help->HelpRich()->PlainText().find("To see a list of"), std::string::npos) << "no card handler";
     EXPECT_EQ(Form->SetSup->PCIForm(), nullptr);
     EXPECT_EQ(Form->File1->Count(), 4) << "no installed-cards command beside Print, Export, the separator and Exit";
 
@@ -88,8 +89,8 @@ TEST_F(FirstActivation, HelpMenuShowsTheSameWindowsAgain)
     EXPECT_FALSE(tech->Visible());
     Form->TechnicalSupport1->Click();
     EXPECT_TRUE(tech->Visible());
-    EXPECT_NE(tech->TechMemo->Lines().Text().find("KORVEL stands ready"), std::string::npos);
-    EXPECT_NE(tech->TechMemo->Lines().Text().find("between 8 am and 5 pm Pacific Time at "), std::string::npos);
+    EXPECT_NE(tech->TechMemo()->Lines().Text().find("KORVEL stands ready"), std::string::npos);
+    EXPECT_NE(tech->TechMemo()->Lines().Text().find("between 8 am and 5 pm Pacific Time at "), std::string::npos);
     tech->DialogKey(true);
     EXPECT_FALSE(tech->Visible()) << "Esc hides the support window";
     Form->TechnicalSupport1->Click();
@@ -105,7 +106,7 @@ TEST_F(FirstActivation, StartRunsTheGuidedTour)
     ASSERT_TRUE(help->Visible());
     EXPECT_FALSE(Form->ClockHighlight->Pinned());
 
-    help->StartButton->Click();
+    NamedChild<TButton>(*help, "StartButton").Click();
     EXPECT_FALSE(help->Visible());
     EXPECT_TRUE(Form->ClockHighlight->Pinned()) << "the tour clicks the First circle";
     ASSERT_NE(Form->ClockHighlight->Popup(), nullptr);

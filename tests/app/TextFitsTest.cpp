@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/HelpForm.h"
+#include "controls/supporter/TechForm.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Screen.h"

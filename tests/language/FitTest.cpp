@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/HelpForm.h"
+#include "controls/supporter/TechForm.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"

@@ -26,7 +26,8 @@ protected:
             Buttons[i] = new TButton(Main.get());
             Buttons[i]->SetCaption("Stop");
             Hidden[i] = new TCustomPanel(Main.get());
-            Sup->CalibControls.push_back({&Lists[i], &Buttons[i], &Hidden[i], nullptr});
+            if (RegisterControls)
+                Sup->AddCalibControls({&Lists[i], &Buttons[i], &Hidden[i], nullptr});
         }
         Sup->SetOnBeginCalib([this](TObject* sender) {
             EXPECT_EQ(sender, Sup);
@@ -66,6 +67,17 @@ protected:
     int Begins = 0;
     int StartClicks = 0;
     std::vector<int> Channels;
+    bool RegisterControls = true;
+};
+
+// The same controls, none of them registered with the supporter.
+class CalibrationWithoutControls : public Calibration {
+protected:
+    void SetUp() override
+    {
+        RegisterControls = false;
+        Calibration::SetUp();
+    }
 };
 
 TEST_F(Calibration, PassAsksEveryChannelInOrderAndWritesEveryList)
@@ -178,9 +190,8 @@ TEST_F(Calibration, AllChannelsBadCancelResetsTheButtonsUnlessTold)
     }
 }
 
-TEST_F(Calibration, EmptyControlListStillAsksTheHandler)
+TEST_F(CalibrationWithoutControls, EmptyControlListStillAsksTheHandler)
 {
-    Sup->CalibControls.clear();
     WorkingChannel(-1);
     Sup->SetCalibrating(true);
     Services().Timers.Advance(100);

@@ -94,7 +94,7 @@ TEST(HelpDocument, NewSupporterHasTheDeclaredValues)
     EXPECT_TRUE(s.bSeries());
     EXPECT_FALSE(s.HelpPending());
     EXPECT_FALSE(s.Calibrating());
-    EXPECT_TRUE(s.CalibControls.empty());
+    EXPECT_TRUE(s.CalibControls().empty());
     EXPECT_NE(s.WindowHandle(), 0);
 }
 

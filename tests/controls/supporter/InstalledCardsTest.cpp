@@ -121,7 +121,7 @@ TEST_F(InstalledCards, ListsOneLinePerCardWithText)
         SetUp();
         Handle(c.Texts);
         Sup->SetupWindows();
-        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Lines(), c.Lines) << c.Name;
         EXPECT_EQ(Header(), c.Header) << c.Name;
         std::vector<int32_t> all;
         for (size_t i = 0; i < c.Texts.size(); ++i)
@@ -154,7 +154,7 @@ TEST_F(InstalledCards, ListIsCappedWithALineForTheRest)
         };
         gCardCount = c.Count;
         Sup->SetupWindows();
-        const std::vector<std::string>& lines = Sup->PCIForm()->PCIMemo->Lines().Lines();
+        const std::vector<std::string>& lines = Sup->PCIForm()->PCIMemo()->Lines().Lines();
         ASSERT_EQ(lines.size(), c.Count > 64 ? 65u : 64u) << c.Count;
         EXPECT_EQ(lines.front(), "Card 0") << c.Count;
         EXPECT_EQ(lines[63], "Card 63") << c.Count;
@@ -175,7 +175,7 @@ TEST_F(InstalledCards, CappedListWithoutTextsFindsNoCard)
     gCardCount = 20000;
     Sup->SetupWindows();
     EXPECT_EQ(Asked.size(), 64u);
-    EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), std::vector<std::string>{"No Card Found"});
+    EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Lines(), std::vector<std::string>{"No Card Found"});
     EXPECT_EQ(Header(), "No VELUM-4 Series Card Found");
 }
 
@@ -195,7 +195,7 @@ TEST_F(InstalledCards, NoCardMeansTheHandlerIsNotAsked)
         Loader.Present = c.Library;
         Sup->SetupWindows();
         EXPECT_TRUE(Asked.empty()) << c.Name;
-        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Text(), "No Card Found\r\n") << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Text(), "No Card Found\r\n") << c.Name;
         EXPECT_EQ(Header(), "No VELUM-4 Series Card Found") << c.Name;
         EXPECT_EQ(Loader.Loads, 1) << c.Name;
         EXPECT_EQ(gCountCalls, c.Library ? 1 : 0) << c.Name << ": never through an empty reference";
@@ -215,13 +215,13 @@ TEST_F(InstalledCards, WindowIsShownAtOnceAndFitted)
     EXPECT_EQ(form->FormStyle(), fsStayOnTop);
     EXPECT_EQ(form->ClientWidth(), 305);
     EXPECT_EQ(form->ClientHeight(), 122);
-    EXPECT_EQ(form->PCIMemo->BoundsRect(), Bounds(0, 0, 305, 89));
-    EXPECT_EQ(form->CloseButton->BoundsRect(), Bounds(115, 97, 73, 25)) << "not centred again after the fit";
-    EXPECT_EQ(form->PCIMemo->Font().Name, "Tahoma");
-    EXPECT_EQ(form->PCIMemo->Font().Size(), 10);
-    EXPECT_TRUE(form->PCIMemo->Font().Style.Contains(fsBold));
-    EXPECT_TRUE(form->PCIMemo->ReadOnly());
-    EXPECT_EQ(form->CloseButton->Caption(), "Close");
+    EXPECT_EQ(form->PCIMemo()->BoundsRect(), Bounds(0, 0, 305, 89));
+    EXPECT_EQ(form->CloseButton()->BoundsRect(), Bounds(115, 97, 73, 25)) << "not centred again after the fit";
+    EXPECT_EQ(form->PCIMemo()->Font().Name, "Tahoma");
+    EXPECT_EQ(form->PCIMemo()->Font().Size(), 10);
+    EXPECT_TRUE(form->PCIMemo()->Font().Style.Contains(fsBold));
+    EXPECT_TRUE(form->PCIMemo()->ReadOnly());
+    EXPECT_EQ(form->CloseButton()->Caption(), "Close");
 
     EXPECT_TRUE(form->DialogKey(true)) << "Esc closes";
     EXPECT_FALSE(form->Visible());
@@ -238,11 +238,11 @@ TEST_F(InstalledCards, FileCommandFirstInTheFileMenuShowsTheWindowAgain)
     EXPECT_EQ(File->Items(1), Exit);
     EXPECT_EQ(command->Owner(), File);
 
-    Sup->PCIForm()->CloseButton->Click();
+    NamedChild<TButton>(*Sup->PCIForm(), "CloseButton").Click();
     EXPECT_FALSE(Sup->PCIForm()->Visible());
     command->Click();
     EXPECT_TRUE(Sup->PCIForm()->Visible());
-    EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), std::vector<std::string>{"one"}) << "content kept";
+    EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Lines(), std::vector<std::string>{"one"}) << "content kept";
     EXPECT_EQ(gCountCalls, 1) << "the driver is asked once";
 }
 
@@ -298,7 +298,7 @@ TEST_F(InstalledCards, LongTextIsCutWithAnEllipsis)
         const auto start = std::chrono::steady_clock::now();
         Sup->SetupWindows();
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), (std::vector<std::string>{"first", c.Line})) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Lines(), (std::vector<std::string>{"first", c.Line})) << c.Name;
         EXPECT_LT(took, std::chrono::seconds(2)) << c.Name;
     }
 }
@@ -337,7 +337,7 @@ TEST_F(InstalledCards, ThrowingDriverOrHandlerIsReportedAndSetUpGoesOn)
         };
         ASSERT_NO_THROW(Sup->SetupWindows()) << c.Name;
         EXPECT_EQ(Services().Errors.Shown, std::vector<std::string>{c.Error}) << c.Name;
-        EXPECT_EQ(Sup->PCIForm()->PCIMemo->Lines().Lines(), c.Lines) << c.Name;
+        EXPECT_EQ(Sup->PCIForm()->PCIMemo()->Lines().Lines(), c.Lines) << c.Name;
         EXPECT_EQ(Header(), c.Header) << c.Name;
         EXPECT_EQ(Asked.size(), c.ThrowingCard < 0 ? 0u : static_cast<size_t>(c.ThrowingCard + 1))
             << c.Name << ": no card is asked after the failure";

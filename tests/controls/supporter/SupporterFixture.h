@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "controls/supporter/SetupSupporter.h"
-#include "controls/supporter/SupporterForms.h"
+#include "controls/supporter/HelpForm.h"
+#include "controls/supporter/PCIForm.h"
+#include "controls/supporter/TechForm.h"
 #include "driver/KorDrv.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/testing/TestServices.h"
+#include "tests/common/NamedChild.h"
 
 // A bare main window carrying a supporter with this card's stored settings.
 class SupporterTest : public testing::Test {

@@ -42,26 +42,26 @@ TEST_F(SupporterWindows, HelpWindowIsBuiltHiddenWithItsControls)
     EXPECT_EQ(help->Caption(), "Instructions for Settings utility");
     EXPECT_EQ(help->FormStyle(), fsStayOnTop);
     EXPECT_EQ(help->Position(), poMainFormCenter);
-    EXPECT_EQ(help->CloseButton, nullptr);
+    EXPECT_EQ(help->FindComponent("CloseButton"), nullptr) << "no Close button";
 
-    ASSERT_NE(help->HelpLabel, nullptr);
-    EXPECT_EQ(help->HelpLabel->Caption(), "How to use this program");
-    EXPECT_EQ(help->HelpLabel->Alignment(), taCenter);
-    EXPECT_EQ(help->HelpLabel->Font().Name, "Verdana");
-    EXPECT_EQ(help->HelpLabel->Font().Size(), 12);
-    EXPECT_TRUE(help->HelpLabel->Font().Style.Contains(fsBold));
+    ASSERT_NE(help->HelpLabel(), nullptr);
+    EXPECT_EQ(help->HelpLabel()->Caption(), "How to use this program");
+    EXPECT_EQ(help->HelpLabel()->Alignment(), taCenter);
+    EXPECT_EQ(help->HelpLabel()->Font().Name, "Verdana");
+    EXPECT_EQ(help->HelpLabel()->Font().Size(), 12);
+    EXPECT_TRUE(help->HelpLabel()->Font().Style.Contains(fsBold));
 
-    ASSERT_NE(help->HelpRich, nullptr);
-    EXPECT_TRUE(help->HelpRich->ReadOnly());
-    EXPECT_EQ(help->HelpRich->ScrollBars(), ssVertical);
-    EXPECT_EQ(help->HelpRich->Color(), static_cast<TColor>(0xDDDDDD));
-    EXPECT_EQ(help->HelpRich->RichText(), Sup->HelpDocument("VELUM-4"));
+    ASSERT_NE(help->HelpRich(), nullptr);
+    EXPECT_TRUE(help->HelpRich()->ReadOnly());
+    EXPECT_EQ(help->HelpRich()->ScrollBars(), ssVertical);
+    EXPECT_EQ(help->HelpRich()->Color(), static_cast<TColor>(0xDDDDDD));
+    EXPECT_EQ(help->HelpRich()->RichText(), Sup->HelpDocument("VELUM-4"));
 
-    ASSERT_NE(help->StartButton, nullptr);
-    EXPECT_EQ(help->StartButton->Caption(), "Start");
-    EXPECT_TRUE(help->StartButton->Default());
-    EXPECT_TRUE(help->StartButton->Cancel());
-    EXPECT_EQ(help->StartButton->TabOrder(), 0);
+    ASSERT_NE(help->StartButton(), nullptr);
+    EXPECT_EQ(help->StartButton()->Caption(), "Start");
+    EXPECT_TRUE(help->StartButton()->Default());
+    EXPECT_TRUE(help->StartButton()->Cancel());
+    EXPECT_EQ(help->StartButton()->TabOrder(), 0);
     for (const char* name : {"HelpLabel", "HelpRich", "StartButton"})
         EXPECT_NE(help->FindComponent(name), nullptr) << name;
 }
@@ -88,10 +88,10 @@ TEST_F(SupporterWindows, HelpWindowGrowsWithTheScreen)
         const std::string at = std::to_string(c.ScreenW) + " x " + std::to_string(c.ScreenH);
         EXPECT_EQ(help->ClientWidth(), c.ClientW) << at;
         EXPECT_EQ(help->ClientHeight(), c.ClientH) << at;
-        EXPECT_EQ(help->HelpLabel->BoundsRect().Left, 0) << at;
-        EXPECT_EQ(help->HelpLabel->Width(), c.ClientW) << at;
-        EXPECT_EQ(help->HelpRich->BoundsRect(), Bounds(0, 24, c.ClientW, c.ClientH - 65)) << at;
-        EXPECT_EQ(help->StartButton->BoundsRect(), Bounds((c.ClientW - 173) / 2, c.ClientH - 33, 173, 25)) << at;
+        EXPECT_EQ(help->HelpLabel()->BoundsRect().Left, 0) << at;
+        EXPECT_EQ(help->HelpLabel()->Width(), c.ClientW) << at;
+        EXPECT_EQ(help->HelpRich()->BoundsRect(), Bounds(0, 24, c.ClientW, c.ClientH - 65)) << at;
+        EXPECT_EQ(help->StartButton()->BoundsRect(), Bounds((c.ClientW - 173) / 2, c.ClientH - 33, 173, 25)) << at;
     }
 }
 
@@ -108,23 +108,23 @@ TEST_F(SupporterWindows, SupportWindowFitsItsControls)
     EXPECT_EQ(tech->Position(), poDefaultPosOnly);
     EXPECT_EQ(tech->ClientWidth(), 305);
     EXPECT_EQ(tech->ClientHeight(), 122);
-    EXPECT_EQ(tech->TechMemo->BoundsRect(), Bounds(0, 0, 305, 89));
-    EXPECT_EQ(tech->CloseButton->BoundsRect(), Bounds(116, 97, 73, 25));
-    EXPECT_TRUE(tech->TechMemo->ReadOnly());
-    EXPECT_TRUE(tech->TechMemo->WordWrap());
-    EXPECT_EQ(tech->TechMemo->ScrollBars(), ssVertical);
-    EXPECT_EQ(tech->TechMemo->Lines().Count(), 3);
-    EXPECT_NE(tech->TechMemo->Lines()[0].find("KORVEL stands ready"), std::string::npos);
-    EXPECT_NE(tech->TechMemo->Lines()[0].find("Pacific Time at (555) 010-4477 for any"), std::string::npos);
-    EXPECT_EQ(tech->TechMemo->Lines()[1], "");
-    EXPECT_EQ(tech->CloseButton->Caption(), "Close");
-    EXPECT_TRUE(tech->CloseButton->Cancel());
-    EXPECT_FALSE(tech->CloseButton->Default());
+    EXPECT_EQ(tech->TechMemo()->BoundsRect(), Bounds(0, 0, 305, 89));
+    EXPECT_EQ(tech->CloseButton()->BoundsRect(), Bounds(116, 97, 73, 25));
+    EXPECT_TRUE(tech->TechMemo()->ReadOnly());
+    EXPECT_TRUE(tech->TechMemo()->WordWrap());
+    EXPECT_EQ(tech->TechMemo()->ScrollBars(), ssVertical);
+    EXPECT_EQ(tech->TechMemo()->Lines().Count(), 3);
+    EXPECT_NE(tech->TechMemo()->Lines()[0].find("KORVEL stands ready"), std::string::npos);
+    EXPECT_NE(tech->TechMemo()->Lines()[0].find("Pacific Time at (555) 010-4477 for any"), std::string::npos);
+    EXPECT_EQ(tech->TechMemo()->Lines()[1], "");
+    EXPECT_EQ(tech->CloseButton()->Caption(), "Close");
+    EXPECT_TRUE(tech->CloseButton()->Cancel());
+    EXPECT_FALSE(tech->CloseButton()->Default());
 
     // Growing the window keeps the button centred and the memo filling it.
     tech->SetClientWidth(405);
-    EXPECT_EQ(tech->TechMemo->Width(), 405);
-    EXPECT_EQ(tech->CloseButton->Left(), 166);
+    EXPECT_EQ(tech->TechMemo()->Width(), 405);
+    EXPECT_EQ(tech->CloseButton()->Left(), 166);
 }
 
 TEST_F(SupporterWindows, EscInTheSupportWindowHidesIt)
@@ -235,7 +235,7 @@ TEST_F(SupporterWindows, StartWithoutABoardImageOnlyHides)
 {
     Sup->SetupWindows();
     Sup->HelpForm()->ShowForm();
-    Sup->HelpForm()->StartButton->Click();
+    NamedChild<TButton>(*Sup->HelpForm(), "StartButton").Click();
     EXPECT_FALSE(Sup->HelpForm()->Visible());
 }
 
@@ -249,18 +249,18 @@ TEST_F(SupporterWindows, EnterInTheHelpTextStaysTheTexts)
     Sup->SetupWindows();
     THelpForm* help = Sup->HelpForm();
     help->ShowForm();
-    help->FocusControl(help->HelpRich);
-    ASSERT_EQ(help->ActiveControl(), help->HelpRich);
+    help->FocusControl(&NamedChild<TRichEdit>(*help, "HelpRich"));
+    ASSERT_EQ(help->ActiveControl(), help->HelpRich());
     EXPECT_FALSE(help->DialogKey(false));
     EXPECT_TRUE(help->Visible()) << "Enter in the text neither closes the window nor starts the tour";
     EXPECT_TRUE(help->DialogKey(true)) << "Esc is Start there too";
     EXPECT_FALSE(help->Visible());
     help->ShowForm();
-    help->FocusControl(help->StartButton);
+    help->FocusControl(&NamedChild<TButton>(*help, "StartButton"));
     EXPECT_TRUE(help->DialogKey(false));
     EXPECT_FALSE(help->Visible());
-    EXPECT_EQ(help->StartButton->TabOrder(), 0);
-    EXPECT_EQ(help->HelpRich->TabOrder(), 1) << "Start is first in the tab order, the text follows";
+    EXPECT_EQ(help->StartButton()->TabOrder(), 0);
+    EXPECT_EQ(help->HelpRich()->TabOrder(), 1) << "Start is first in the tab order, the text follows";
 }
 
 } // namespace
