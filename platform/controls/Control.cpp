@@ -17,6 +17,9 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 TControl::~TControl()
 {
     NotifyAccessible(TAccessibleChange::Destroyed);
+    // What the bridge registered for the control goes with the end it was just told of, before the
+    // control leaves its parent.
+    FAccessibleRecord.reset();
     if (FParent != nullptr)
         FParent->RemoveControl(this);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/controls/Accessibility.h"
+#include "platform/controls/AccessibleRecord.h"
 #include "platform/controls/Anchors.h"
 #include "platform/graphics/Color.h"
 #include "platform/core/Component.h"
@@ -128,6 +129,10 @@ public:
     const TControl* LabelledBy() const;
     // Tells assistive technology what changed (nothing happens unless one is listening).
     void NotifyAccessible(TAccessibleChange change) const;
+    // The bridge's record of the control, or null until the bridge keeps one. It is the bridge's
+    // bookkeeping rather than the control's state, so the bridge keeps it from a const control too.
+    IAccessibleRecord* AccessibleRecord() const { return FAccessibleRecord.get(); }
+    void KeepAccessibleRecord(std::unique_ptr<IAccessibleRecord> record) const { FAccessibleRecord = std::move(record); }
 
     // Paint requests. The layer counts them so that tests can see which setters asked for one.
     virtual void Invalidate();
@@ -218,6 +223,7 @@ private:
     TAccessibleRole FAccessibleRole = TAccessibleRole::Default;
     std::string FAccessibleName;
     std::string FAccessibleDescription;
+    mutable std::unique_ptr<IAccessibleRecord> FAccessibleRecord;
     // Anchor rules: the control's place when anchors were last recorded and the parent's size then.
     TRect FAnchorOrigin;
     int FAnchorParentWidth = 0;

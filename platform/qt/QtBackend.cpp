@@ -1,10 +1,10 @@
 #include "platform/qt/QtBackend.h"
 
-#include "platform/controls/AccessibleBridge.h"
 #include "platform/controls/HandleFactory.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Translation.h"
 #include "platform/os/DynamicLibrary.h"
+#include "platform/qt/QtAccessibleBridge.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/Translations.h"
 
@@ -32,11 +32,6 @@ public:
     {
         return ::CreateRichEditHandle(control);
     }
-};
-
-class TQtAccessibleBridge : public IAccessibleBridge {
-public:
-    void Changed(const TControl* control, TAccessibleChange change) override { AccessibleChanged(control, change); }
 };
 
 // The translators LoadTranslations installed; the English source where none has the text.
@@ -73,12 +68,13 @@ public:
 
 private:
     TQtHandleFactory FHandles;
+    // Before the application toolkit, whose start-up installs it.
     TQtAccessibleBridge FAccessibility;
     TQtEventLoop FLoop;
     TSystemDynamicLibraries FLibraries;
     TQtResources FResources;
     TQtTextRenderer FText;
-    TQtApplicationToolkit FApplication;
+    TQtApplicationToolkit FApplication{FAccessibility};
     TQtSheetPrinter FPrinter;
     TQtTranslator FTranslator;
 };

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/controls/Accessibility.h"
 #include "platform/controls/WidgetHandle.h"
 #include "platform/forms/ApplicationToolkit.h"
 #include "platform/forms/SheetPrinting.h"
@@ -13,13 +12,13 @@
 #include "platform/os/Resources.h"
 #include "platform/qt/QtBackend.h"
 
-class TControl;
 class TWinControl;
 class TForm;
 class TComboBox;
 class TButton;
 class TMemo;
 class TRichEdit;
+class TQtAccessibleBridge;
 
 // What Qt realises of the model's interfaces; QtBackend.cpp makes them the pieces of its backend. Declared without Qt
 // types, each defined in the file named beside it.
@@ -64,11 +63,16 @@ public:
 // Startup.cpp (Initialize, Finalize) and ApplicationIdentity.cpp (SetIdentity, BringToFront)
 class TQtApplicationToolkit : public IApplicationToolkit {
 public:
+    // Start-up installs the backend's bridge to assistive technology.
+    explicit TQtApplicationToolkit(TQtAccessibleBridge& accessibility) : FAccessibility(accessibility) {}
     bool Initialize(int& argc, char** argv, TToolkitStart how, std::string& error) override;
     void Finalize() override;
     void SetIdentity(const TApplicationIdentity& identity) override;
     void BringToFront(TForm* form) override;
     double PrimaryDeviceScale() const override;
+
+private:
+    TQtAccessibleBridge& FAccessibility;
 };
 
 // The widget handles: ControlWidget.cpp, FormWindow.cpp, StandardHandles.cpp, RichEditHandle.cpp.
@@ -78,13 +82,6 @@ std::unique_ptr<TWidgetHandle> CreateComboBoxHandle(TComboBox* control);
 std::unique_ptr<TWidgetHandle> CreateButtonHandle(TButton* control);
 std::unique_ptr<TWidgetHandle> CreateMemoHandle(TMemo* control);
 std::unique_ptr<TWidgetHandle> CreateRichEditHandle(TRichEdit* control);
-
-// Accessible.cpp. Installs the factory that describes the program's windows and windowless
-// controls; nothing is built until an assistive technology (or a test) asks for an interface.
-void InstallAccessibility();
-// Raises Qt's accessibility event for a change of the control; does nothing while no assistive
-// technology listens.
-void AccessibleChanged(const TControl* control, TAccessibleChange change);
 
 // QtServices.cpp: the OS services; they need the application that start-up makes.
 IScreenService& QtScreen();

@@ -12,6 +12,7 @@
 #include "platform/graphics/TextRendering.h"
 #include "platform/qt/DesktopPalette.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/QtAccessibleBridge.h"
 #include "platform/qt/ToolkitEnd.h"
 #include "platform/qt/Translations.h"
 
@@ -96,7 +97,7 @@ bool TQtApplicationToolkit::Initialize(int& argc, char** argv, TToolkitStart how
     }
     SetWindowSystemFeedback(!test);
     TrackToolkitFocus();
-    InstallAccessibility();
+    FAccessibility.Install();
     return true;
 }
 

@@ -3,18 +3,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/AccessibleMapping.h"
 #include "platform/qt/Guarded.h"
+#include "platform/qt/QtAccessibleRecord.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {
-
-// Set once an interface of a windowless control exists; until then nothing needs forgetting.
-bool gMade = false;
 
 class TWindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -127,18 +124,6 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TWindowlessAccessible
     return list;
 }
 
-std::unordered_map<const TControl*, QAccessible::State>& ReportedStates()
-{
-    static std::unordered_map<const TControl*, QAccessible::State> states;
-    return states;
-}
-
-std::unordered_map<const TControl*, QAccessible::Id>& WindowlessIds()
-{
-    static std::unordered_map<const TControl*, QAccessible::Id> ids;
-    return ids;
-}
-
 } // namespace
 
 QWidget* SurfaceOf(const TWinControl* control)
@@ -159,13 +144,12 @@ std::vector<TControl*> WindowlessChildren(const TWinControl* control)
 
 QAccessibleInterface* WindowlessInterface(TControl* control)
 {
-    auto& ids = WindowlessIds();
-    if (auto it = ids.find(control); it != ids.end())
-        return QAccessible::accessibleInterface(it->second);
-    gMade = true;
+    TQtAccessibleRecord& record = RecordOf(*control);
+    if (record.Interface != 0)
+        return QAccessible::accessibleInterface(record.Interface);
     auto* iface = new TWindowlessAccessible(control);
-    ids[control] = QAccessible::registerAccessibleInterface(iface);
-    ReportedStates()[control] = iface->state();
+    record.Interface = QAccessible::registerAccessibleInterface(iface);
+    record.Told = iface->state();
     return iface;
 }
 
@@ -183,22 +167,4 @@ TControl* WindowlessControlOf(const QAccessibleInterface* iface)
 {
     auto* w = dynamic_cast<const TWindowlessAccessible*>(iface);
     return w != nullptr ? w->Control() : nullptr;
-}
-
-QAccessible::State& ReportedState(const TControl* control)
-{
-    return ReportedStates()[control];
-}
-
-void ForgetWindowless(const TControl* control)
-{
-    if (!gMade)
-        return;
-    auto& ids = WindowlessIds();
-    if (auto it = ids.find(control); it != ids.end()) {
-        const QAccessible::Id id = it->second;
-        ids.erase(it);
-        ReportedStates().erase(control);
-        QAccessible::deleteAccessibleInterface(id);
-    }
 }

@@ -15,13 +15,10 @@ QWidget* SurfaceOf(const TWinControl* control);
 // The windowless children shown to assistive technology: those the keys reach, in key order, then
 // the rest in child order.
 std::vector<TControl*> WindowlessChildren(const TWinControl* control);
-// One interface per windowless control for the whole of its life, so that its id stays the same.
+// One interface per windowless control for the whole of its life, so that its id stays the same;
+// the control's record keeps it and unregisters it when the control goes.
 QAccessibleInterface* WindowlessInterface(TControl* control);
 // The windowless control an interface stands for, or null for any other interface.
 TControl* WindowlessControlOf(const QAccessibleInterface* iface);
 // The interface of a windowed or windowless control, or null while it has nothing on screen.
 QAccessibleInterface* InterfaceOf(const TControl* control);
-// The states last told to assistive technology, so that a change reports exactly what changed.
-QAccessible::State& ReportedState(const TControl* control);
-// A destroyed control's interface goes with it.
-void ForgetWindowless(const TControl* control);

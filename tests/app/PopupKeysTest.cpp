@@ -11,12 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/controls/Keys.h"
 #include "platform/forms/Screen.h"
-#include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/QtAccessibleBridge.h"
 #include "platform/qt/QtHandle.h"
 
 namespace {
@@ -29,8 +30,16 @@ protected:
     }
     void TearDown() override
     {
-        SetAccessibleEventSink(nullptr);
+        Accessibility().SetEventSink(nullptr);
         LoadedMainWindow::TearDown();
+    }
+
+    static TQtAccessibleBridge& Accessibility()
+    {
+        TQtAccessibleBridge* bridge = InstalledQtBridge();
+        if (bridge == nullptr)
+            throw std::logic_error("the tests run with the Qt backend's bridge");
+        return *bridge;
     }
 
     static QWidget* WidgetOf(TWinControl* control) { return static_cast<TQtHandle*>(control->Handle())->Widget(); }
@@ -213,7 +222,7 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
         std::string State;
     };
     std::vector<THeard> heard;
-    SetAccessibleEventSink([&](QAccessibleEvent* event) {
+    Accessibility().SetEventSink([&](QAccessibleEvent* event) {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr)
             return;
@@ -249,7 +258,7 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
     // The toolkit's own focus events (the option list's) need a platform bridge; the end-to-end run
     // hears them. Here: the events the program itself raises.
     OpenByEnterOn(form->TermHighlightA1);
-    FlushAccessibleStates();
+    Accessibility().FlushStates();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value),
               "Terminate Neither");
 
@@ -264,7 +273,7 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
 
     heard.clear();
     Type(Qt::Key_Space);
-    FlushAccessibleStates();
+    Accessibility().FlushStates();
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].Name, "LDxO jumper, closed");
     EXPECT_EQ(heard[0].State, "checked=1") << "the new value, told after the change";
@@ -278,7 +287,7 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
     Type(Qt::Key_Down);
     Type(Qt::Key_Return);
-    FlushAccessibleStates();
+    Accessibility().FlushStates();
     EXPECT_TRUE(focusNames().empty()) << focusNames().front();
     for (const THeard& h : heard)
         EXPECT_TRUE(h.State.empty() || h.Name.rfind("LD", 0) != 0 || h.Name == "LDxI jumper, closed"
@@ -287,7 +296,7 @@ TEST_F(PopupKeys, AScreenReaderHearsTheJumperItsClickAndTheCirclesReleased)
 
     heard.clear();
     Type(Qt::Key_Escape);
-    FlushAccessibleStates();
+    Accessibility().FlushStates();
     ASSERT_FALSE(TerminPopup()->Visible());
     int released = 0;
     for (const THeard& h : heard) {
@@ -310,7 +319,7 @@ TEST_F(PopupKeys, FocusMovesAndSpaceTakeUnderAMillisecond)
 #endif
 #endif
     int events = 0;
-    SetAccessibleEventSink([&](QAccessibleEvent*) { ++events; });
+    Accessibility().SetEventSink([&](QAccessibleEvent*) { ++events; });
     OpenByEnterOn(form->TermHighlightA1);
     ASSERT_EQ(FocusName(), "LDBox");
     std::vector<double> tab, space, back;
