@@ -11,6 +11,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/controls/Keys.h"
+#include "platform/qt/FrameLeaveWatch.h"
 #include "platform/controls/WinControl.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/Realisations.h"
@@ -61,7 +62,7 @@ uint16_t VirtualKey(const QKeyEvent* event)
 // under a resting mouse must not close the popup of the circle beneath it.
 bool IsRealLeave(const QWidget* widget)
 {
-    if (QApplication::activePopupWidget() != nullptr)
+    if (PopupHoldsPointer())
         return false;
     const QPoint cursor = QCursor::pos();
     return !(widget->rect().contains(widget->mapFromGlobal(cursor)) && QApplication::widgetAt(cursor) == widget);

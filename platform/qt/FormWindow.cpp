@@ -269,7 +269,8 @@ bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
 
 void TFormWindow::ListClosed()
 {
-    if (gFeedback && isVisible() && !frameGeometry().contains(QCursor::pos()))
+    // A watch following the cursor since before decides itself, once.
+    if (gFeedback && isVisible() && !FLeaveWatch->Watching() && !frameGeometry().contains(QCursor::pos()))
         Guarded([&] { FForm->MouseLeft(); });
 }
 

@@ -1,12 +1,18 @@
 #include "platform/qt/FrameLeaveWatch.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
 
 #include "platform/qt/FormWindow.h"
+
+bool PopupHoldsPointer()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
 
 TFrameLeaveWatch::TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left)
     : QObject(window), FWindow(window), FClient(client), FLeft(std::move(left))
@@ -29,6 +35,11 @@ void TFrameLeaveWatch::Check()
         FTimer.stop();
         return;
     }
+    // The toolkit reports the client area left when a list opened by a press still held takes the
+    // pointer, and the pointer may then leave the frame with the list open: the watch waits and
+    // decides once the list has closed.
+    if (PopupHoldsPointer())
+        return;
     if (!FWindow->frameGeometry().contains(cursor)) {
         FTimer.stop();
         FLeft();

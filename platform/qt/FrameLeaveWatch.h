@@ -7,10 +7,18 @@
 
 class QWidget;
 
+// Whether a drop-down list (or another of the toolkit's popups) holds the pointer. Meanwhile no
+// leave is the mouse leaving: the pointer is the list's, and the list's closing decides
+// (TListCloseWatch). The toolkit sets it when it shows the list, in the same turn of the event loop
+// as the press that opened it, so the answer does not depend on when the window system's grab and
+// its crossing events arrive.
+bool PopupHoldsPointer();
+
 // Qt reports the mouse leaving a window's client area even when it only moved onto the window's
 // own frame or into one of its child widgets, and reports nothing more when it then leaves the
 // window. The watch follows the cursor from there and reports the leave once it is outside the
-// outer frame; it ends quietly when the cursor comes back onto the client area itself.
+// outer frame and no drop-down list holds the pointer; it ends quietly when the cursor comes back
+// onto the client area itself.
 class TFrameLeaveWatch : public QObject {
 public:
     TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left);

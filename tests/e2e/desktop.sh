@@ -127,26 +127,32 @@ for edge in right bottom left top; do
 done
 
 # A leave while the option list is dropped down is decided when the list closes: from the circle
-# straight into the popup, open the list by its button, leave, close the list with Escape.
+# straight into the popup, open the list by its button, leave, close the list with Escape. The
+# button is held as long as a person's click holds it, so the list takes the pointer while it is
+# still pressed (the toolkit then reports the popup left with the pointer still over it).
 if [ "$look" = default ]; then
     open_termination
     geometry "$popup"
     xdotool mousemove $((X + 57 + 104)) $((Y + 24 + 10))
     sleep 0.3
     shown=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
-    xdotool click 1
+    list_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt "$shown" ]; }
+    xdotool mousedown 1
+    sleep 0.12
+    xdotool mouseup 1
     # The list is a window of its own; the pointer leaves once it is on the screen.
     for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt "$shown" ] && break
+        list_shown && break
         sleep 0.1
     done
-    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt "$shown" ] \
-        || fail "clicking the option list's button did not drop the list down"
+    list_shown || fail "clicking the option list's button did not drop the list down"
     sleep 0.2
+    list_shown || fail "the option list closed by itself after the click"
     xdotool mousemove $((X + W + 150)) $((Y + H + 150))
     sleep 0.5
     xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 \
         || fail "the popup closed while its option list was open"
+    list_shown || fail "the option list closed when the pointer left"
     xdotool key Escape
     wait_closed '^Port Termination$' "the popup stayed open after its list closed with the pointer outside"
     xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
