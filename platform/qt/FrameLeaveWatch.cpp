@@ -45,9 +45,11 @@ void TFrameLeaveWatch::Check()
         FLeft();
         return;
     }
-    const QPoint local = FClient->mapFromGlobal(cursor);
-    if (FClient->rect().contains(local) && FClient->childAt(local) == nullptr)
-        FTimer.stop(); // back on the client area, which reports its own enter and leave
+    // Back on the client area, over a child or not: the toolkit reports the client's leave again
+    // when the pointer next leaves it (for a child, the client is left with it). Polling on while
+    // the pointer rests on a child would wake the program 40 times a second for nothing.
+    if (FClient->rect().contains(FClient->mapFromGlobal(cursor)))
+        FTimer.stop();
 }
 
 TListCloseWatch::TListCloseWatch(QWidget* comboBox) : QObject(comboBox), FComboBox(comboBox)

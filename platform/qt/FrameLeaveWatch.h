@@ -14,11 +14,11 @@ class QWidget;
 // its crossing events arrive.
 bool PopupHoldsPointer();
 
-// Qt reports the mouse leaving a window's client area even when it only moved onto the window's
-// own frame or into one of its child widgets, and reports nothing more when it then leaves the
-// window. The watch follows the cursor from there and reports the leave once it is outside the
-// outer frame and no drop-down list holds the pointer; it ends quietly when the cursor comes back
-// onto the client area itself.
+// Qt reports the mouse leaving a window's client area when it only moved onto the window's own
+// frame (or its menu bar), and reports nothing more when it then leaves the window. The watch
+// follows the cursor from there and reports the leave once it is outside the outer frame and no
+// drop-down list holds the pointer; it ends quietly when the cursor comes back onto the client
+// area or any of its children, whose leave the toolkit reports again.
 class TFrameLeaveWatch : public QObject {
 public:
     TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left);
