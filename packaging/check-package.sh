@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an existing build and checks it: its file list, the stripped
 # program, the dependencies found from its shared libraries, the desktop entry, the metainfo,
-# the manual page, and lintian where the tools are installed.
+# the manual page and the translations of both, and lintian where the tools are installed.
 # usage: packaging/check-package.sh <build dir>
 set -euo pipefail
 build=${1:?usage: check-package.sh <build dir>}
@@ -93,6 +93,12 @@ for language in de es fr ja zh_CN; do
             || fail "the metainfo has no $tag in $language"
     done
 done
+# The manual page and the metainfo say everything the English ones say in every language shipped.
+"$source_dir/packaging/check-translations.py" --translations "$source_dir/translations" \
+    --man-english "$root/usr/share/man/man1/setup-guide.1.gz" \
+    --man-translated "$root/usr/share/man/{language}/man1/setup-guide.1.gz" \
+    --metainfo "$root/usr/share/metainfo/$id.metainfo.xml" \
+    --desktop "$root/usr/share/applications/$id.desktop" || fail "a translated manual page or metainfo is incomplete"
 if command -v man >/dev/null; then
     for page in "$root"/usr/share/man/man1/setup-guide.1.gz "$root"/usr/share/man/*/man1/setup-guide.1.gz; do
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
