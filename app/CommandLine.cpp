@@ -29,7 +29,7 @@ std::string HelpText()
                            "                          needs no display\n\n"
                            "Starting it again while it runs brings the running guide to the front.\n\n"
                            "Report problems to %2.\n"),
-                        {ProgramIdentity::DisplayName, ProgramIdentity::Support});
+                        {ProgramIdentity::DisplayName, Tr("ProgramIdentity", ProgramIdentity::Support, "Support")});
 }
 
 // Length of the well-formed UTF-8 sequence of a printable character at the start of `s`, or 0.

@@ -9,6 +9,7 @@
 #include "app/Identity.h"
 #include "controls/sheet/BenchSheet.h"
 #include "controls/sheet/SheetPages.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/ApplicationIdentity.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Startup.h"
@@ -40,7 +41,7 @@ TSheetPaint GuideSheetPaint(TFormFactory makeCopy, const TForm* onScreen)
 
 std::string SheetTitle(const std::string& cardName)
 {
-    return cardName + " settings";
+    return Substitute(Tr("TMainForm", "%1 settings"), {cardName});
 }
 
 std::string SheetFileName(const std::string& cardName)

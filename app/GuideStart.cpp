@@ -9,6 +9,7 @@
 #include "app/Identity.h"
 #include "app/MainForm.h"
 #include "app/MainFormPreparation.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ApplicationIdentity.h"
 
@@ -17,8 +18,8 @@ TProgramStart GuideStart(std::function<void()> afterMainWindow)
     auto prepared = std::make_shared<std::future<std::unique_ptr<TPreparedLayout>>>();
     TProgramStart start;
     start.Name = ProgramIdentity::Program;
-    start.Title = "Setup";
-    start.WindowsSource = "The main window's stored layout";
+    start.Title = TrMark("TApplication", "Setup");
+    start.WindowsSource = TrMark("TApplication", "The main window's stored layout");
     start.BeforeToolkit = [prepared] { *prepared = PrepareMainFormLayout(); };
     start.AfterToolkit = [] {
         if (PrimaryDeviceScale() > 1.0)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Extracts the texts a user sees into the Qt Linguist files translations/setup-guide_<lang>.ts.
 
-Texts come from the stored layouts (context: the layout's root, disambiguation: "Component.Property")
-and from the code's calls Tr("Context", "English") (see platform/core/Translation.h). Existing
+Texts come from the stored layouts (context: the layout's root, disambiguation: "Component.Property"),
+from the code's calls Tr("Context", "English") or Tr("Context", "English", "disambiguation") (see
+platform/core/Translation.h) and from the identity's texts a user reads (the support line). Existing
 translations are kept; an entry whose English changed keeps its old translation but is marked
 unfinished, a new one is unfinished and empty, one no longer found is marked vanished. Names printed
 on the card are entered as they are, finished.
@@ -78,7 +79,13 @@ def layout_messages(path):
 
 
 CPP_STRING = r'"((?:[^"\\]|\\.)*)"'
-TR_CALL = re.compile(r'\bTr(?:Mark)?\(\s*' + CPP_STRING + r'\s*,\s*((?:' + CPP_STRING + r'\s*)+)[,)]', re.S)
+LITERALS = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
+# Tr("Context", "English" ...) or Tr("Context", "English", "disambiguation").
+TR_CALL = re.compile(r'\bTr(?:Mark)?\(\s*' + CPP_STRING + r'\s*,\s*' + LITERALS + r'(?:,\s*' + LITERALS + r')?[,)]', re.S)
+# Texts the build gives the code (cmake/Identity.cmake, app/Identity.h.in) that a user reads, each
+# translated as Tr("ProgramIdentity", ProgramIdentity::<Name>, "<Name>").
+IDENTITY = "cmake/Identity.cmake"
+IDENTITY_TEXTS = {"SETUP_GUIDE_SUPPORT": "Support"}
 
 
 def cpp_unescape(text):
@@ -90,8 +97,19 @@ def code_messages(root):
     for folder in CODE_DIRS:
         for path in sorted((root / folder).rglob("*.cpp")):
             for m in TR_CALL.finditer(path.read_text(encoding="utf-8")):
-                source = "".join(cpp_unescape(s) for s in re.findall(CPP_STRING, m.group(2)))
-                found.append((cpp_unescape(m.group(1)), source, ""))
+                source, where = ("".join(cpp_unescape(s) for s in re.findall(CPP_STRING, g or "")) for g in m.group(2, 3))
+                found.append((cpp_unescape(m.group(1)), source, where))
+    return found
+
+
+def identity_messages(root):
+    found = []
+    text = (root / IDENTITY).read_text(encoding="utf-8")
+    for variable, name in IDENTITY_TEXTS.items():
+        m = re.search(r'^set\(' + variable + r'\s+"((?:[^"\\]|\\.)*)"\)', text, re.M)
+        if not m:
+            sys.exit(f"{IDENTITY}: no {variable}")
+        found.append(("ProgramIdentity", m.group(1), name))
     return found
 
 
@@ -154,6 +172,7 @@ def main():
     for layout in LAYOUTS:
         messages += layout_messages(args.root / layout)
     messages += code_messages(args.root)
+    messages += identity_messages(args.root)
     unique = list(dict.fromkeys(messages))
     for language in args.languages:
         if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?", language):

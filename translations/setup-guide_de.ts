@@ -195,6 +195,10 @@ Probleme bitte an %2 melden.
       <translation>Hergestellt von %1.</translation>
     </message>
     <message>
+      <source>%1 settings</source>
+      <translation>%1-Einstellungen</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>&amp;Drucken...</translation>
     </message>
@@ -217,6 +221,37 @@ Probleme bitte an %2 melden.
     <message>
       <source>The sheet cannot be written to %1: %2</source>
       <translation>Das Blatt kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TApplication</name>
+    <message>
+      <source>Setup</source>
+      <translation>Einrichtung</translation>
+    </message>
+    <message>
+      <source>The main window's stored layout</source>
+      <translation>Das gespeicherte Layout des Hauptfensters</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+      <source>%1 cannot be loaded: %2</source>
+      <translation>%1 kann nicht geladen werden: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBoardHighlight</name>
+    <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
+      <source>Opens the %1 window</source>
+      <translation>Öffnet das Fenster %1</translation>
     </message>
   </context>
   <context>
@@ -331,6 +366,11 @@ Probleme bitte an %2 melden.
       <translation>Pin 1 oben</translation>
     </message>
     <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
       <source>Page %1</source>
       <translation>Seite %1</translation>
     </message>
@@ -406,6 +446,18 @@ Probleme bitte an %2 melden.
   <context>
     <name>TSetupSupporter</name>
     <message>
+      <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+      <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder unter einer anderen Basisadresse eingebaut.</translation>
+    </message>
+    <message>
+      <source>Total A/D failure</source>
+      <translation>Totalausfall des A/D-Wandlers</translation>
+    </message>
+    <message>
+      <source>Channel %1</source>
+      <translation>Kanal %1</translation>
+    </message>
+    <message>
       <source>Start</source>
       <translation>Start</translation>
     </message>
@@ -478,6 +530,26 @@ Probleme bitte an %2 melden.
       <translation>So verwenden Sie dieses Programm</translation>
     </message>
     <message>
+      <source>Listing the installed cards failed: %1</source>
+      <translation>Die eingebauten Karten konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+      <source>unknown error</source>
+      <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+      <source>(%1 more card reported by the driver, not listed)</source>
+      <translation>(%1 weitere Karte vom Treiber gemeldet, nicht aufgeführt)</translation>
+    </message>
+    <message>
+      <source>(%1 more cards reported by the driver, not listed)</source>
+      <translation>(%1 weitere Karten vom Treiber gemeldet, nicht aufgeführt)</translation>
+    </message>
+    <message>
+      <source>%1 Cards installed</source>
+      <translation>Eingebaute %1-Karten</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Schließen</translation>
     </message>
@@ -496,6 +568,33 @@ Probleme bitte an %2 melden.
     <message>
       <source>How to get technical support</source>
       <translation>So erhalten Sie technische Unterstützung</translation>
+    </message>
+  </context>
+  <context>
+    <name>TSheetPrinter</name>
+    <message>
+      <source>PDF documents (*.pdf)</source>
+      <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+      <source>the PDF could not be started</source>
+      <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+      <source>the PDF could not be finished</source>
+      <translation>das PDF konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+      <source>Print %1</source>
+      <translation>%1 drucken</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProgramIdentity</name>
+    <message>
+      <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
+      <comment>Support</comment>
+      <translation>den technischen Support von KORVEL, zwischen 8 und 17 Uhr pazifischer Zeit unter (555) 555-0147,</translation>
     </message>
   </context>
 </TS>

@@ -195,6 +195,10 @@ Informe de los problemas a %2.
       <translation>Fabricado por %1.</translation>
     </message>
     <message>
+      <source>%1 settings</source>
+      <translation>Ajustes de %1</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>&amp;Imprimir...</translation>
     </message>
@@ -217,6 +221,37 @@ Informe de los problemas a %2.
     <message>
       <source>The sheet cannot be written to %1: %2</source>
       <translation>No se puede escribir la hoja en %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TApplication</name>
+    <message>
+      <source>Setup</source>
+      <translation>Configuración</translation>
+    </message>
+    <message>
+      <source>The main window's stored layout</source>
+      <translation>El diseño guardado de la ventana principal</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>Error desconocido</translation>
+    </message>
+    <message>
+      <source>%1 cannot be loaded: %2</source>
+      <translation>%1 no se puede cargar: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBoardHighlight</name>
+    <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
+      <source>Opens the %1 window</source>
+      <translation>Abre la ventana %1</translation>
     </message>
   </context>
   <context>
@@ -331,6 +366,11 @@ Informe de los problemas a %2.
       <translation>pin 1 arriba</translation>
     </message>
     <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
       <source>Page %1</source>
       <translation>Página %1</translation>
     </message>
@@ -406,6 +446,18 @@ Informe de los problemas a %2.
   <context>
     <name>TSetupSupporter</name>
     <message>
+      <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+      <translation>Fallo total del convertidor A/D. Puede que la tarjeta no esté instalada o que esté instalada en otra dirección base.</translation>
+    </message>
+    <message>
+      <source>Total A/D failure</source>
+      <translation>Fallo total del convertidor A/D</translation>
+    </message>
+    <message>
+      <source>Channel %1</source>
+      <translation>Canal %1</translation>
+    </message>
+    <message>
       <source>Start</source>
       <translation>Inicio</translation>
     </message>
@@ -478,6 +530,26 @@ Informe de los problemas a %2.
       <translation>Cómo usar este programa</translation>
     </message>
     <message>
+      <source>Listing the installed cards failed: %1</source>
+      <translation>No se pudieron listar las tarjetas instaladas: %1</translation>
+    </message>
+    <message>
+      <source>unknown error</source>
+      <translation>error desconocido</translation>
+    </message>
+    <message>
+      <source>(%1 more card reported by the driver, not listed)</source>
+      <translation>(%1 tarjeta más indicada por el controlador, no listada)</translation>
+    </message>
+    <message>
+      <source>(%1 more cards reported by the driver, not listed)</source>
+      <translation>(%1 tarjetas más indicadas por el controlador, no listadas)</translation>
+    </message>
+    <message>
+      <source>%1 Cards installed</source>
+      <translation>Tarjetas %1 instaladas</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Cerrar</translation>
     </message>
@@ -496,6 +568,33 @@ Informe de los problemas a %2.
     <message>
       <source>How to get technical support</source>
       <translation>Cómo obtener asistencia técnica</translation>
+    </message>
+  </context>
+  <context>
+    <name>TSheetPrinter</name>
+    <message>
+      <source>PDF documents (*.pdf)</source>
+      <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>the PDF could not be started</source>
+      <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+      <source>the PDF could not be finished</source>
+      <translation>no se pudo terminar el PDF</translation>
+    </message>
+    <message>
+      <source>Print %1</source>
+      <translation>Imprimir %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProgramIdentity</name>
+    <message>
+      <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
+      <comment>Support</comment>
+      <translation>la asistencia técnica de KORVEL, entre las 8 y las 17 h, hora del Pacífico, al (555) 555-0147</translation>
     </message>
   </context>
 </TS>

@@ -195,6 +195,10 @@ Signalez les problèmes à %2.
       <translation>Fabriqué par %1.</translation>
     </message>
     <message>
+      <source>%1 settings</source>
+      <translation>Réglages %1</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>&amp;Imprimer...</translation>
     </message>
@@ -217,6 +221,37 @@ Signalez les problèmes à %2.
     <message>
       <source>The sheet cannot be written to %1: %2</source>
       <translation>La fiche ne peut pas être écrite dans %1 : %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TApplication</name>
+    <message>
+      <source>Setup</source>
+      <translation>Configuration</translation>
+    </message>
+    <message>
+      <source>The main window's stored layout</source>
+      <translation>La mise en page enregistrée de la fenêtre principale</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+      <source>%1 cannot be loaded: %2</source>
+      <translation>%1 ne peut pas être chargée : %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBoardHighlight</name>
+    <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
+      <source>Opens the %1 window</source>
+      <translation>Ouvre la fenêtre %1</translation>
     </message>
   </context>
   <context>
@@ -331,6 +366,11 @@ Signalez les problèmes à %2.
       <translation>broche 1 en haut</translation>
     </message>
     <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
       <source>Page %1</source>
       <translation>Page %1</translation>
     </message>
@@ -406,6 +446,18 @@ Signalez les problèmes à %2.
   <context>
     <name>TSetupSupporter</name>
     <message>
+      <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+      <translation>Défaillance totale du convertisseur A/N. La carte n’est peut-être pas installée, ou elle l’est à une autre adresse de base.</translation>
+    </message>
+    <message>
+      <source>Total A/D failure</source>
+      <translation>Défaillance totale du convertisseur A/N</translation>
+    </message>
+    <message>
+      <source>Channel %1</source>
+      <translation>Canal %1</translation>
+    </message>
+    <message>
       <source>Start</source>
       <translation>Démarrer</translation>
     </message>
@@ -478,6 +530,26 @@ Signalez les problèmes à %2.
       <translation>Utilisation de ce programme</translation>
     </message>
     <message>
+      <source>Listing the installed cards failed: %1</source>
+      <translation>La liste des cartes installées n’a pas pu être établie : %1</translation>
+    </message>
+    <message>
+      <source>unknown error</source>
+      <translation>erreur inconnue</translation>
+    </message>
+    <message>
+      <source>(%1 more card reported by the driver, not listed)</source>
+      <translation>(%1 autre carte signalée par le pilote, non listée)</translation>
+    </message>
+    <message>
+      <source>(%1 more cards reported by the driver, not listed)</source>
+      <translation>(%1 autres cartes signalées par le pilote, non listées)</translation>
+    </message>
+    <message>
+      <source>%1 Cards installed</source>
+      <translation>Cartes %1 installées</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Fermer</translation>
     </message>
@@ -496,6 +568,33 @@ Signalez les problèmes à %2.
     <message>
       <source>How to get technical support</source>
       <translation>Comment obtenir une assistance technique</translation>
+    </message>
+  </context>
+  <context>
+    <name>TSheetPrinter</name>
+    <message>
+      <source>PDF documents (*.pdf)</source>
+      <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>the PDF could not be started</source>
+      <translation>le PDF n’a pas pu être commencé</translation>
+    </message>
+    <message>
+      <source>the PDF could not be finished</source>
+      <translation>le PDF n’a pas pu être terminé</translation>
+    </message>
+    <message>
+      <source>Print %1</source>
+      <translation>Imprimer %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProgramIdentity</name>
+    <message>
+      <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
+      <comment>Support</comment>
+      <translation>l’assistance technique de KORVEL, entre 8 h et 17 h, heure du Pacifique, au (555) 555-0147</translation>
     </message>
   </context>
 </TS>

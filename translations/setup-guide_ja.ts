@@ -195,6 +195,10 @@ Report problems to %2.
       <translation>製造元: %1</translation>
     </message>
     <message>
+      <source>%1 settings</source>
+      <translation>%1 の設定</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>印刷(&amp;P)...</translation>
     </message>
@@ -217,6 +221,37 @@ Report problems to %2.
     <message>
       <source>The sheet cannot be written to %1: %2</source>
       <translation>シートを %1 に書き込めません: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TApplication</name>
+    <message>
+      <source>Setup</source>
+      <translation>セットアップ</translation>
+    </message>
+    <message>
+      <source>The main window's stored layout</source>
+      <translation>メインウィンドウの保存済みレイアウト</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>不明なエラー</translation>
+    </message>
+    <message>
+      <source>%1 cannot be loaded: %2</source>
+      <translation>%1を読み込めません: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBoardHighlight</name>
+    <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1、%2</translation>
+    </message>
+    <message>
+      <source>Opens the %1 window</source>
+      <translation>%1 ウィンドウを開きます</translation>
     </message>
   </context>
   <context>
@@ -331,6 +366,11 @@ Report problems to %2.
       <translation>1 番ピンが上</translation>
     </message>
     <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1、%2</translation>
+    </message>
+    <message>
       <source>Page %1</source>
       <translation>%1 ページ</translation>
     </message>
@@ -406,6 +446,18 @@ Report problems to %2.
   <context>
     <name>TSetupSupporter</name>
     <message>
+      <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+      <translation>A/D が完全に故障しています。カードが取り付けられていないか、別のベースアドレスで取り付けられている可能性があります。</translation>
+    </message>
+    <message>
+      <source>Total A/D failure</source>
+      <translation>A/D の完全な故障</translation>
+    </message>
+    <message>
+      <source>Channel %1</source>
+      <translation>チャネル %1</translation>
+    </message>
+    <message>
       <source>Start</source>
       <translation>スタート</translation>
     </message>
@@ -478,6 +530,26 @@ Report problems to %2.
       <translation>このプログラムの使い方</translation>
     </message>
     <message>
+      <source>Listing the installed cards failed: %1</source>
+      <translation>取り付け済みのカードを一覧にできませんでした: %1</translation>
+    </message>
+    <message>
+      <source>unknown error</source>
+      <translation>不明なエラー</translation>
+    </message>
+    <message>
+      <source>(%1 more card reported by the driver, not listed)</source>
+      <translation>(ドライバーが報告した他の %1 枚のカードは一覧にありません)</translation>
+    </message>
+    <message>
+      <source>(%1 more cards reported by the driver, not listed)</source>
+      <translation>(ドライバーが報告した他の %1 枚のカードは一覧にありません)</translation>
+    </message>
+    <message>
+      <source>%1 Cards installed</source>
+      <translation>取り付け済みの %1 カード</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>閉じる</translation>
     </message>
@@ -496,6 +568,33 @@ Report problems to %2.
     <message>
       <source>How to get technical support</source>
       <translation>テクニカルサポートを受けるには</translation>
+    </message>
+  </context>
+  <context>
+    <name>TSheetPrinter</name>
+    <message>
+      <source>PDF documents (*.pdf)</source>
+      <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+      <source>the PDF could not be started</source>
+      <translation>PDF を開始できませんでした</translation>
+    </message>
+    <message>
+      <source>the PDF could not be finished</source>
+      <translation>PDF を完成できませんでした</translation>
+    </message>
+    <message>
+      <source>Print %1</source>
+      <translation>%1 を印刷</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProgramIdentity</name>
+    <message>
+      <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
+      <comment>Support</comment>
+      <translation>KORVEL テクニカルサポート (太平洋時間の午前 8 時から午後 5 時まで、(555) 555-0147)</translation>
     </message>
   </context>
 </TS>

@@ -193,6 +193,10 @@ Report problems to %2.
       <translation>制造商:%1。</translation>
     </message>
     <message>
+      <source>%1 settings</source>
+      <translation>%1 设置</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>打印(&amp;P)...</translation>
     </message>
@@ -215,6 +219,37 @@ Report problems to %2.
     <message>
       <source>The sheet cannot be written to %1: %2</source>
       <translation>无法将工作单写入 %1:%2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TApplication</name>
+    <message>
+      <source>Setup</source>
+      <translation>设置</translation>
+    </message>
+    <message>
+      <source>The main window's stored layout</source>
+      <translation>主窗口保存的布局</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>未知错误</translation>
+    </message>
+    <message>
+      <source>%1 cannot be loaded: %2</source>
+      <translation>无法加载%1：%2</translation>
+    </message>
+  </context>
+  <context>
+    <name>TBoardHighlight</name>
+    <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1，%2</translation>
+    </message>
+    <message>
+      <source>Opens the %1 window</source>
+      <translation>打开“%1”窗口</translation>
     </message>
   </context>
   <context>
@@ -329,6 +364,11 @@ Report problems to %2.
       <translation>1 号引脚在上方</translation>
     </message>
     <message>
+      <source>%1, %2</source>
+      <comment>setting, place</comment>
+      <translation>%1，%2</translation>
+    </message>
+    <message>
       <source>Page %1</source>
       <translation>第 %1 页</translation>
     </message>
@@ -404,6 +444,18 @@ Report problems to %2.
   <context>
     <name>TSetupSupporter</name>
     <message>
+      <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+      <translation>A/D 完全失效。该卡可能未安装，或安装在其他基地址。</translation>
+    </message>
+    <message>
+      <source>Total A/D failure</source>
+      <translation>A/D 完全失效</translation>
+    </message>
+    <message>
+      <source>Channel %1</source>
+      <translation>通道 %1</translation>
+    </message>
+    <message>
       <source>Start</source>
       <translation>开始</translation>
     </message>
@@ -476,6 +528,26 @@ Report problems to %2.
       <translation>如何使用本程序</translation>
     </message>
     <message>
+      <source>Listing the installed cards failed: %1</source>
+      <translation>无法列出已安装的卡：%1</translation>
+    </message>
+    <message>
+      <source>unknown error</source>
+      <translation>未知错误</translation>
+    </message>
+    <message>
+      <source>(%1 more card reported by the driver, not listed)</source>
+      <translation>(驱动程序报告的另外 %1 张卡未列出)</translation>
+    </message>
+    <message>
+      <source>(%1 more cards reported by the driver, not listed)</source>
+      <translation>(驱动程序报告的另外 %1 张卡未列出)</translation>
+    </message>
+    <message>
+      <source>%1 Cards installed</source>
+      <translation>已安装的 %1 卡</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>关闭</translation>
     </message>
@@ -494,6 +566,33 @@ Report problems to %2.
     <message>
       <source>How to get technical support</source>
       <translation>如何获取技术支持</translation>
+    </message>
+  </context>
+  <context>
+    <name>TSheetPrinter</name>
+    <message>
+      <source>PDF documents (*.pdf)</source>
+      <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+      <source>the PDF could not be started</source>
+      <translation>无法开始生成 PDF</translation>
+    </message>
+    <message>
+      <source>the PDF could not be finished</source>
+      <translation>无法完成 PDF</translation>
+    </message>
+    <message>
+      <source>Print %1</source>
+      <translation>打印%1</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProgramIdentity</name>
+    <message>
+      <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
+      <comment>Support</comment>
+      <translation>KORVEL 技术支持（太平洋时间上午 8 点至下午 5 点，电话 (555) 555-0147）</translation>
     </message>
   </context>
 </TS>

@@ -1,6 +1,7 @@
 // The circle for keyboard and screen-reader users: focus, Enter and Space, name, role and state.
 #include "controls/board/BoardHighlight.h"
 #include "controls/board/PopupForm.h"
+#include "platform/core/Translation.h"
 
 void TBoardHighlight::ActivateByKey()
 {
@@ -95,7 +96,7 @@ std::string TBoardHighlight::AccessibleName() const
     name = FPopupCaption;
     const std::string place = PlaceName();
     if (!place.empty())
-        name += name.empty() ? place : ", " + place;
+        name = name.empty() ? place : Substitute(Tr("TBoardHighlight", "%1, %2", "setting, place"), {name, place});
     return name;
 }
 
@@ -103,7 +104,7 @@ std::string TBoardHighlight::AccessibleDescription() const
 {
     if (!FCreatePopup || FPopupCaption.empty())
         return TGraphicControl::AccessibleDescription();
-    return "Opens the " + FPopupCaption + " window";
+    return Substitute(Tr("TBoardHighlight", "Opens the %1 window"), {FPopupCaption});
 }
 
 TAccessibleState TBoardHighlight::AccessibleState() const

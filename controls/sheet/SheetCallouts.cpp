@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Translation.h"
+
 namespace {
 
 constexpr double kLabelGap = 4;      // between a label column and the photograph
@@ -18,7 +20,7 @@ std::string FirstLine(const TSheetCircle& circle)
 {
     if (circle.PlaceName.empty())
         return circle.Title;
-    return circle.Title.empty() ? circle.PlaceName : circle.Title + ", " + circle.PlaceName;
+    return circle.Title.empty() ? circle.PlaceName : Substitute(Tr("TBenchSheet", "%1, %2", "setting, place"), {circle.Title, circle.PlaceName});
 }
 
 

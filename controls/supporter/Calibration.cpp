@@ -36,8 +36,8 @@ void TSetupSupporter::CalibrationPass()
     // Off before the box, so that its loop gets no ticks from us.
     SetCalibrating(false);
     const int answer = MessageBox(
-        "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
-        "Total A/D failure", MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TOPMOST | MB_SETFOREGROUND);
+        Tr("TSetupSupporter", "Total A/D failure. The card may not be installed, or it may be installed at a different base address."),
+        Tr("TSetupSupporter", "Total A/D failure"), MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TOPMOST | MB_SETFOREGROUND);
     if (answer == IDRETRY)
         SetCalibrating(true);
     else
@@ -46,7 +46,7 @@ void TSetupSupporter::CalibrationPass()
 
 void TSetupSupporter::ShowChannelLine(uint8_t channel, const std::string& text)
 {
-    const std::string line = "Channel " + std::to_string(channel) + "\t" + text;
+    const std::string line = Substitute(Tr("TSetupSupporter", "Channel %1"), {std::to_string(channel)}) + "\t" + text;
     for (const TCalibControlSet& set : FCalibControls)
         if (set.ChannelList != nullptr && *set.ChannelList != nullptr)
             (*set.ChannelList)->Lines().Put(channel, line);

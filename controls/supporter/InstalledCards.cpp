@@ -8,6 +8,7 @@
 #include "controls/supporter/PCIForm.h"
 #include "driver/KorDrv.h"
 #include "platform/core/NewNamed.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
@@ -38,13 +39,13 @@ std::string ListedText(std::string text)
 // A driver or handler failure is reported, and the step goes on with what it has.
 void ReportListingError()
 {
-    const std::string what = "Listing the installed cards failed: ";
+    const std::string what = Tr("TSetupSupporter", "Listing the installed cards failed: %1");
     try {
         throw;
     } catch (const std::exception& e) {
-        Application->ShowException(what + e.what());
+        Application->ShowException(Substitute(what, {e.what()}));
     } catch (...) {
-        Application->ShowException(what + "unknown error");
+        Application->ShowException(Substitute(what, {Tr("TSetupSupporter", "unknown error")}));
     }
 }
 
@@ -89,8 +90,9 @@ bool TSetupSupporter::InstalledCardsStep(TForm* mainForm, const std::string& car
     const bool found = !lines.empty();
     if (count > listed) {
         const int32_t more = count - listed;
-        lines.push_back("(" + std::to_string(more) + (more == 1 ? " more card" : " more cards")
-                        + " reported by the driver, not listed)");
+        lines.push_back(Substitute(more == 1 ? Tr("TSetupSupporter", "(%1 more card reported by the driver, not listed)")
+                                             : Tr("TSetupSupporter", "(%1 more cards reported by the driver, not listed)"),
+                                   {std::to_string(more)}));
     }
     if (!found)
         FPCIForm->ListNoCard();

@@ -10,7 +10,7 @@
 
 TPCIForm::TPCIForm(TComponent* owner, const std::string& cardName) : TForm(owner)
 {
-    SetCaption(cardName + " Cards installed");
+    SetCaption(Substitute(Tr("TSetupSupporter", "%1 Cards installed"), {cardName}));
     SetFormStyle(fsStayOnTop);
     SetPosition(poDefaultPosOnly);
     // Shown before its controls are made, at the default size the Close button is placed by.

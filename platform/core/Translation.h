@@ -31,7 +31,8 @@ constexpr const char* TrMark(const char* /*context*/, const char* source)
 }
 
 // The text of the desktop's language for `source`, through the installed backend. The extraction
-// tool (tools/update_translations.py) finds the calls written with two string literals.
+// tool (tools/update_translations.py) finds the calls written with two string literals, or three
+// where a short text needs a word for the translator on where it stands ("%1, %2").
 std::string Tr(std::string_view context, std::string_view source, std::string_view disambiguation = {});
 
 // Whether the installed backend's translator gives a language other than English.

@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/core/Backend.h"
+#include "platform/core/Translation.h"
 #include "platform/forms/Form.h"
 #include "platform/os/EventLoop.h"
 #include "platform/os/OsServices.h"
@@ -68,6 +69,6 @@ void TApplication::HandleException()
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {
-        ShowException(std::string("Unknown error"));
+        ShowException(Tr("TApplication", "Unknown error"));
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/core/Translation.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ApplicationToolkit.h"
 #include "platform/os/OsServices.h"
@@ -36,16 +37,16 @@ int RunProgram(int& argc, char** argv, const TProgramStart& start)
         std::fprintf(stderr, "%s: %s\n", start.Name.c_str(), error.c_str());
         return 1;
     }
-    Application->Title = start.Title;
+    Application->Title = Tr("TApplication", start.Title);
     if (start.AfterToolkit)
         start.AfterToolkit();
     try {
         if (start.MakeWindows)
             start.MakeWindows();
     } catch (const std::exception& e) {
-        const std::string message = start.WindowsSource + " cannot be loaded: " + e.what();
+        const std::string message = Substitute(Tr("TApplication", "%1 cannot be loaded: %2"), {Tr("TApplication", start.WindowsSource), e.what()});
         std::fprintf(stderr, "%s: %s\n", start.Name.c_str(), message.c_str());
-        MessageBox(message, start.Title, MB_OK | MB_ICONERROR);
+        MessageBox(message, Application->Title, MB_OK | MB_ICONERROR);
         FinalizeApplication();
         return 2;
     }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/forms/Form.h"
+#include "platform/core/Translation.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/Realisations.h"
 
@@ -29,7 +30,7 @@ bool TQtSheetPrinter::AskPdfPath(TForm* over, const std::string& caption, const 
     const QString title = QString::fromStdString(caption);
     QString start = QString::fromStdString(suggested);
     for (;;) {
-        QFileDialog dialog(parent, title, start, QStringLiteral("PDF documents (*.pdf)"));
+        QFileDialog dialog(parent, title, start, QString::fromStdString(Tr("TSheetPrinter", "PDF documents (*.pdf)")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The dialog would ask about the name as typed, and the desktop's dialogs get their default

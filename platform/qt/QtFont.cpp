@@ -1,10 +1,11 @@
 #include "platform/qt/QtFont.h"
 
 #include "platform/graphics/Font.h"
+#include "platform/qt/FontMapping.h"
 
 QFont ToQFont(const TFont& font)
 {
-    QFont f(QString::fromStdString(font.Name));
+    QFont f(ScreenFamily(QString::fromStdString(font.Name)));
     const int height = font.Height;
     // A negative height is the character height; a positive one the cell height with leading.
     f.setPixelSize(std::max(1, height < 0 ? -height : height * 4 / 5));

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/qt/FontMapping.h"
 #include "platform/text/RtfReader.h"
 
 namespace {
@@ -15,7 +16,7 @@ QTextCharFormat ToCharFormat(const TRtfCharFormat& f)
 {
     QTextCharFormat format;
     if (!f.FontName.empty())
-        format.setFontFamilies({QString::fromStdString(f.FontName)});
+        format.setFontFamilies({ScreenFamily(QString::fromStdString(f.FontName))});
     format.setFontPointSize(f.PointSize());
     format.setFontWeight(f.Bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(f.Italic);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/Translation.h"
 #include "platform/forms/Form.h"
 #include "platform/os/FileReplacement.h"
 #include "platform/os/LocalePaper.h"
@@ -57,13 +58,13 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
         writer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = "the PDF could not be started";
+            error = Tr("TSheetPrinter", "the PDF could not be started");
             return false;
         }
         TQtPageCanvas canvas(painter, writer);
         paint(canvas);
         if (!painter.end() || buffer.size() == 0) {
-            error = "the PDF could not be finished";
+            error = Tr("TSheetPrinter", "the PDF could not be finished");
             return false;
         }
     }
@@ -78,7 +79,7 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
     QPrintPreviewDialog dialog(&printer, TQtHandle::WidgetOf(over));
-    dialog.setWindowTitle(QString::fromStdString("Print " + title));
+    dialog.setWindowTitle(QString::fromStdString(Substitute(Tr("TSheetPrinter", "Print %1"), {title})));
     // Qt's default size hides the Print button behind the toolbar's overflow and shows the page
     // small; a page and the whole toolbar fit in most of the screen's height.
     if (const QScreen* screen = dialog.screen()) {

@@ -167,7 +167,7 @@ CASES
     [ ! -s "$out/stderr" ] || fail "--sheet under ja said: $(cat "$out/stderr")"
     ja=$(pdftotext -raw "$out/ja.pdf" - | python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.stdin.read()))' \
         | tr -d ' \n\t')
-    for part in "ジャンパの図" "シリアル番号" "設定者" "両方を終端" "ボーレート" "LDAO" "COMx" "X8"; do
+    for part in "ジャンパの図" "シリアル番号" "設定者" "両方を終端" "ボーレート" "ポートの終端、A1" "LDAO" "COMx" "X8"; do
         contains "$ja" "$part" || fail "the Japanese sheet lacks: $part"
     done
     ! contains "$ja" "The jumper drawings" || fail "the Japanese sheet has English headings"

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/supporter/PCIForm.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Memo.h"
 #include "platform/core/Translation.h"
 #include "platform/layout/LayoutParser.h"
@@ -115,6 +117,29 @@ TEST_F(German, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
         << "the help document keeps its colours in German";
 }
 
+// The installed-cards window and its File command, which the supporter makes in code: no English
+// left in its title, its command, its list or its button.
+TEST_F(German, TheInstalledCardsWindowAndItsCommandAreGerman)
+{
+    form->SetSup->OnGetCardString = [](TObject*, int32_t) { return std::string("VELUM-4"); };
+    form->SetSup->SetupWindows();
+    const TPCIForm* cards = form->SetSup->PCIForm();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->Caption(), "Eingebaute VELUM-4-Karten");
+    EXPECT_EQ(Item("File1")->Items(0)->Caption(), "Eingebaute VELUM-4-Karten anzeigen");
+    // No driver library here: the list says so.
+    EXPECT_EQ(cards->PCIMemo()->Lines().Text(), "Keine Karte gefunden\r\n");
+    EXPECT_EQ(cards->CloseButton()->Caption(), "Schließen");
+    std::vector<std::pair<std::string, std::string>> shown;
+    CollectTexts(cards, shown);
+    for (const auto& [where, text] : shown)
+        for (const char* english : {"Cards installed", "No Card Found", "Close"})
+            EXPECT_EQ(text.find(english), std::string::npos) << where << " is still English: " << text;
+    // A circle's name and description for a screen reader.
+    EXPECT_EQ(form->TermHighlightA1->AccessibleDescription().find("Opens the"), std::string::npos)
+        << form->TermHighlightA1->AccessibleDescription();
+}
+
 // The menus are found and ordered by their English captions: the circles' groups stand before
 // Help, and the sheet's commands in File, whatever the words.
 TEST_F(German, MenusKeepTheirPlaceAndHandlersTheirIndex)
@@ -170,14 +195,15 @@ TEST_F(Translated, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
         const char* done;
         const char* open;
         const char* support;
+        const char* placeAfter; // between a circle's setting and its place
     } cases[] = {
         {"fr", "Configuration", "Terminaison Tx et Rx", "&Fichier", "Multiplicateur de débit en bauds", "Terminé",
-         "ouvert", "assistance technique"},
+         "ouvert", "assistance technique", ", "},
         {"es", "Configuración", "Terminación Tx y Rx", "&Archivo", "Multiplicador de velocidad en baudios",
-         "Terminar", "abierto", "asistencia técnica"},
+         "Terminar", "abierto", "asistencia técnica", ", "},
         {"ja", "セットアップ", "両方を終端", "ファイル(&F)", "ボーレート逓倍", "完了", "オープン",
-         "テクニカルサポート"},
-        {"zh_CN", "设置", "两者均终端", "文件(&F)", "波特率倍频", "完成", "断开", "技术支持"},
+         "テクニカルサポート", "、"},
+        {"zh_CN", "设置", "两者均终端", "文件(&F)", "波特率倍频", "完成", "断开", "技术支持", "，"},
     };
     const std::string language = LoadTranslations();
     const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& e) { return e.language == language; });
@@ -198,6 +224,9 @@ TEST_F(Translated, NoEnglishTextOfTheLayoutIsLeftInTheWindowOrItsPopup)
     EXPECT_NE(form->LDOutJumper->AccessibleName().find(c->open), std::string::npos)
         << "the jumper's state for a screen reader: " << form->LDOutJumper->AccessibleName();
     EXPECT_NE(form->SetSup->SupportText().find(c->support), std::string::npos) << form->SetSup->SupportText();
+    const std::string circle = form->TermHighlightA1->AccessibleName();
+    EXPECT_EQ(circle.substr(circle.size() - std::string(c->placeAfter).size() - 2), c->placeAfter + std::string("A1"))
+        << "the circle's name for a screen reader: " << circle;
     // The handlers keep working by index, whatever the words.
     form->LDBox->SetItemIndex(2);
     Raise(form->LDBox->OnChange, form->LDBox);
