@@ -98,7 +98,17 @@ def columns(line):
     return sum(2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in line)
 
 
-def check_pages(english_path, pattern, languages, problems):
+def support_line(translations, language):
+    """The maker's support line and its translation in the language's .ts (context ProgramIdentity)."""
+    root = ET.parse(os.path.join(translations, f'setup-guide_{language}.ts')).getroot()
+    for context in root.iter('context'):
+        if context.findtext('name') == 'ProgramIdentity':
+            for message in context.iter('message'):
+                return message.findtext('source'), message.findtext('translation')
+    return None, None
+
+
+def check_pages(english_path, pattern, languages, translations, problems):
     english = Page(english_path)
     for page_path in [english_path] + [pattern.format(language=l) for l in languages]:
         if not os.path.exists(page_path):
@@ -130,6 +140,10 @@ def check_pages(english_path, pattern, languages, problems):
         missing = english.kept_names() - page.kept_names()
         if missing:
             problems.append(f'{page_path}: lacks names the English page has: {sorted(missing)}')
+        # The support line reads as the page's language says it (the program's --help says the same).
+        source, translation = support_line(translations, page_path_language(pattern, page_path))
+        if source and translation and translation not in read_text(page_path):
+            problems.append(f'{page_path}: does not give the support line in its language ({translation!r})')
         if title_fields(page.title) != title_fields(english.title):
             problems.append(f'{page_path}: title line {page.title!r} differs from the English {english.title!r}')
 
@@ -207,6 +221,11 @@ def check_metainfo(path, desktop_path, languages, problems):
         problems.append(f'{path}: appstreamcli: {validation.stdout}{validation.stderr}')
 
 
+def page_path_language(pattern, path):
+    before, after = pattern.split('{language}')
+    return path[len(before):len(path) - len(after)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ('--translations', '--man-english', '--man-translated', '--metainfo', '--desktop'):
@@ -217,7 +236,7 @@ def main():
     if not languages:
         sys.exit(f'translations: no setup-guide_*.ts in {args.translations}')
     problems = []
-    check_pages(args.man_english, args.man_translated, languages, problems)
+    check_pages(args.man_english, args.man_translated, languages, args.translations, problems)
     check_metainfo(args.metainfo, args.desktop, languages, problems)
     for problem in problems:
         print(f'translations: {problem}', file=sys.stderr)
