@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/os/FileReplacement.h"
 #include "platform/os/LocalePaper.h"
+#include "platform/qt/CjkSheetFont.h"
 #include "platform/qt/PageCanvas.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/Realisations.h"
@@ -26,10 +27,10 @@ QPageSize PageSizeOf(TPaperSize paper)
     return QPageSize(paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-void Paint(QPagedPaintDevice& device, const TSheetPaint& paint)
+void Paint(QPagedPaintDevice& device, const TSheetPaint& paint, const QString& cjkFamily)
 {
     QPainter painter(&device);
-    TQtPageCanvas canvas(painter, device);
+    TQtPageCanvas canvas(painter, device, cjkFamily);
     paint(canvas);
 }
 
@@ -48,6 +49,7 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
     // drops a short write silently), and a failing painting leaves no file at all.
     QByteArray pdf;
     {
+        const TCjkSheetFont cjk;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
@@ -60,7 +62,7 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
             error = "the PDF could not be started";
             return false;
         }
-        TQtPageCanvas canvas(painter, writer);
+        TQtPageCanvas canvas(painter, writer, cjk.Family());
         paint(canvas);
         if (!painter.end() || buffer.size() == 0) {
             error = "the PDF could not be finished";
@@ -88,10 +90,13 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     // An error must not pass through the toolkit's event handling: it ends the dialog and is raised
     // again once the dialog has closed.
     std::string failure;
+    // The preview draws the pages again as it is zoomed, and the print too: the face stays until
+    // the dialog has closed.
+    const TCjkSheetFont cjk;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint, &failure, &dialog](QPrinter* target) {
+                     [&paint, &failure, &dialog, &cjk](QPrinter* target) {
                          try {
-                             Paint(*target, paint);
+                             Paint(*target, paint, cjk.Family());
                          } catch (const std::exception& e) {
                              failure = e.what();
                              QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
