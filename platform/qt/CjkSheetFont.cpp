@@ -24,12 +24,14 @@ std::optional<QByteArray> FaceWithoutRadicals(const TFaceFile& file)
     const uchar* bytes = font.map(0, size);
     if (bytes == nullptr)
         return std::nullopt;
-    const std::optional<std::string> face =
+    const std::optional<TStandaloneFace> face =
         StandaloneFace(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)),
                        file.Index, kFamilySuffix.toStdString(), kRadicals);
     if (!face)
         return std::nullopt;
-    return QByteArray(face->data(), static_cast<qsizetype>(face->size()));
+    QByteArray data(static_cast<qsizetype>(face->Size()), Qt::Uninitialized);
+    face->CopyTo(data.data());
+    return data;
 }
 
 } // namespace

@@ -268,17 +268,35 @@ std::string Names(std::string_view table, std::string_view suffix)
     return out + strings;
 }
 
-struct TTable {
-    std::uint32_t Tag;
-    std::uint32_t Checksum;
-    std::string_view Data;
-    std::string Replaced; // the new contents, where the table changes
-};
-
 } // namespace
 
-std::optional<std::string> StandaloneFace(std::string_view file, std::uint32_t index, std::string_view familySuffix,
-                                          std::span<const TCodeRange> unmapped)
+std::size_t TStandaloneFace::Size() const
+{
+    std::size_t size = FDirectory.size();
+    for (const TPart& table : FTables)
+        size += ((table.Replaced.empty() ? table.Original : table.Replaced).size() + 3) / 4 * 4;
+    return size;
+}
+
+void TStandaloneFace::CopyTo(char* out) const
+{
+    out = std::copy(FDirectory.begin(), FDirectory.end(), out);
+    for (const TPart& table : FTables) {
+        const std::string_view data = table.Replaced.empty() ? table.Original : std::string_view(table.Replaced);
+        out = std::copy(data.begin(), data.end(), out);
+        out = std::fill_n(out, (4 - data.size() % 4) % 4, '\0');
+    }
+}
+
+std::string TStandaloneFace::Bytes() const
+{
+    std::string bytes(Size(), '\0');
+    CopyTo(bytes.data());
+    return bytes;
+}
+
+std::optional<TStandaloneFace> StandaloneFace(std::string_view file, std::uint32_t index, std::string_view familySuffix,
+                                              std::span<const TCodeRange> unmapped)
 {
     try {
         const TReader data(file);
@@ -294,48 +312,40 @@ std::optional<std::string> StandaloneFace(std::string_view file, std::uint32_t i
         if (version != 0x00010000 && version != Tag("OTTO") && version != Tag("true"))
             return std::nullopt;
         const std::uint32_t count = data.U16(face + 4);
-        std::vector<TTable> tables;
+        TStandaloneFace standalone;
+        // The directory as the original's (its order, its search fields), the tables each on a
+        // four-byte boundary after it.
+        standalone.FDirectory = data.Bytes(face, 12);
+        std::size_t at = 12 + std::size_t{16} * count;
         bool mapped = false;
         bool named = false;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t entry = face + 12 + std::size_t{16} * i;
-            TTable table{data.U32(entry), data.U32(entry + 4), data.Bytes(data.U32(entry + 8), data.U32(entry + 12)),
-                         {}};
-            if (table.Tag == Tag("cmap")) {
-                table.Replaced = CharacterMap(table.Data, unmapped);
+            const std::uint32_t tag = data.U32(entry);
+            TStandaloneFace::TPart table{data.Bytes(data.U32(entry + 8), data.U32(entry + 12)), {}};
+            std::uint32_t checksum = data.U32(entry + 4);
+            if (tag == Tag("cmap")) {
+                table.Replaced = CharacterMap(table.Original, unmapped);
                 mapped = true;
-            } else if (table.Tag == Tag("name")) {
-                table.Replaced = Names(table.Data, familySuffix);
+            } else if (tag == Tag("name")) {
+                table.Replaced = Names(table.Original, familySuffix);
                 named = true;
             }
-            if (!table.Replaced.empty()) {
-                table.Data = table.Replaced;
-                table.Checksum = Checksum(table.Data);
-            }
-            tables.push_back(std::move(table));
+            const std::size_t size = table.Replaced.empty() ? table.Original.size() : table.Replaced.size();
+            if (!table.Replaced.empty())
+                checksum = Checksum(table.Replaced);
+            Put32(standalone.FDirectory, tag);
+            Put32(standalone.FDirectory, checksum);
+            Put32(standalone.FDirectory, static_cast<std::uint32_t>(at));
+            Put32(standalone.FDirectory, static_cast<std::uint32_t>(size));
+            at += (size + 3) / 4 * 4;
+            if (at > 0xFFFFFFFFu)
+                return std::nullopt;
+            standalone.FTables.push_back(std::move(table));
         }
         if (!mapped || !named)
             return std::nullopt;
-
-        // The directory as the original's (its order, its search fields), then the tables, each
-        // on a four-byte boundary.
-        std::string out(data.Bytes(face, 12));
-        std::size_t at = 12 + 16 * tables.size();
-        for (const TTable& table : tables) {
-            Put32(out, table.Tag);
-            Put32(out, table.Checksum);
-            Put32(out, static_cast<std::uint32_t>(at));
-            Put32(out, static_cast<std::uint32_t>(table.Data.size()));
-            at += (table.Data.size() + 3) / 4 * 4;
-            if (at > 0xFFFFFFFFu)
-                return std::nullopt;
-        }
-        out.reserve(at);
-        for (const TTable& table : tables) {
-            out += table.Data;
-            out.append((4 - table.Data.size() % 4) % 4, '\0');
-        }
-        return out;
+        return standalone;
     } catch (const TUnreadable&) {
         return std::nullopt;
     }
