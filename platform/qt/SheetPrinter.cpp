@@ -75,6 +75,8 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
 void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TPaperSize paper,
                                        const TSheetPaint& paint)
 {
+    // The preview draws the pages again as it is zoomed, and prints them: the face outlives the dialog.
+    const TCjkSheetFont cjk;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(title));
     printer.setFullPage(true);
@@ -90,9 +92,6 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     // An error must not pass through the toolkit's event handling: it ends the dialog and is raised
     // again once the dialog has closed.
     std::string failure;
-    // The preview draws the pages again as it is zoomed, and the print too: the face stays until
-    // the dialog has closed.
-    const TCjkSheetFont cjk;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint, &failure, &dialog, &cjk](QPrinter* target) {
                          try {
