@@ -71,6 +71,7 @@ std::vector<TGroup> ReadSegmentedCoverage(const TReader& cmap, std::size_t at)
     const std::uint32_t count = cmap.U32(at + 12);
     if (length < 16 || (length - 16) / 12 < count)
         throw TUnreadable{};
+    cmap.Bytes(at, length); // all there, before room is made for its groups
     std::vector<TGroup> groups;
     groups.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -91,12 +92,16 @@ std::vector<TGroup> ReadSegmentMapping(const TReader& cmap, std::size_t at)
     const std::size_t deltas = starts + 2 * segments;
     const std::size_t rangeOffsets = deltas + 2 * segments;
     std::vector<TGroup> groups;
+    std::uint32_t next = 0; // segments come in order and apart: each code point is read once
     for (std::size_t s = 0; s < segments; ++s) {
         const std::uint32_t first = cmap.U16(starts + 2 * s);
         const std::uint32_t last = cmap.U16(ends + 2 * s);
         const std::uint32_t delta = cmap.U16(deltas + 2 * s);
         const std::uint32_t rangeOffset = cmap.U16(rangeOffsets + 2 * s);
-        for (std::uint32_t code = first; code <= last && last >= first; ++code) {
+        if (first < next || last < first)
+            throw TUnreadable{};
+        next = last + 1;
+        for (std::uint32_t code = first; code <= last; ++code) {
             std::uint32_t glyph = 0;
             if (rangeOffset == 0) {
                 glyph = (code + delta) & 0xFFFF;

@@ -338,6 +338,10 @@ TEST(StandaloneFace, TheFaceOfACollectionIsTheOneAskedFor)
 
 TEST(StandaloneFace, FacesItCannotReadGiveNothing)
 {
+    // A coverage subtable that claims more groups than the file holds (room for them all would be 3 GB).
+    std::string claiming = SegmentedCoverage({{0x41, 0x5A, 3}});
+    claiming.replace(4, 4, "\xC0\x00\x00\x10");
+    claiming.replace(12, 4, "\x10\x00\x00\x00");
     const std::string good = Font(Tables(CharacterMap({{3, 10, SegmentedCoverage({{0x41, 0x5A, 3}})}})));
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
@@ -347,6 +351,9 @@ TEST(StandaloneFace, FacesItCannotReadGiveNothing)
         {"no names", Font({{"cmap", CharacterMap({{3, 10, SegmentedCoverage({})}})}})},
         {"group ending before it starts", Font(Tables(CharacterMap({{3, 10, SegmentedCoverage({{0x50, 0x41, 3}})}})))},
         {"group beyond Unicode", Font(Tables(CharacterMap({{3, 10, SegmentedCoverage({{0x41, 0x110000, 3}})}})))},
+        {"segments out of order",
+         Font(Tables(CharacterMap({{3, 1, SegmentMapping({{0x50, 0x60, 1, {}}, {0x41, 0x42, 1, {}}})}})))},
+        {"more groups than there are", Font(Tables(CharacterMap({{3, 10, claiming}})))},
         {"overlapping groups",
          Font(Tables(CharacterMap({{3, 10, SegmentedCoverage({{0x41, 0x50, 3}, {0x45, 0x46, 90}})}})))},
     };
