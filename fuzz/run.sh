@@ -9,9 +9,9 @@ build=$(cd "$1" && pwd)
 seconds=${2:-30}
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(layout_parser layout_load rtf rtf_document jpeg)
+[ ${#targets[@]} -eq 0 ] && targets=(layout_parser layout_load rtf rtf_document jpeg font_face)
 
-declare -A dict=([layout_parser]=layout [layout_load]=layout [rtf]=rtf [rtf_document]=rtf [jpeg]=jpeg)
+declare -A dict=([layout_parser]=layout [layout_load]=layout [rtf]=rtf [rtf_document]=rtf [jpeg]=jpeg [font_face]=font_face)
 # The RTF targets share one corpus.
 declare -A corpus=([rtf_document]=rtf)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}

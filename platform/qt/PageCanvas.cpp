@@ -4,8 +4,6 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/qt/BitmapImage.h"
-#include "platform/qt/CjkFont.h"
-#include "platform/qt/Translations.h"
 
 namespace {
 
@@ -27,8 +25,8 @@ int Flags(TPageTextAlign align)
 
 } // namespace
 
-TQtPageCanvas::TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device)
-    : FPainter(painter), FDevice(device)
+TQtPageCanvas::TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, const QString& cjkFamily)
+    : FPainter(painter), FDevice(device), FCjkFamily(cjkFamily)
 {
     const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
     FPageWidth = paper.width();
@@ -55,9 +53,8 @@ QFont TQtPageCanvas::Font(const TPageFont& font) const
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     // Han characters in the translation's own shapes; Latin text stays in the face above.
-    const QString cjk = CjkFamilyFor(LoadedLanguage());
-    if (!cjk.isEmpty())
-        f.setFamilies({QStringLiteral("Liberation Sans"), cjk});
+    if (!FCjkFamily.isEmpty())
+        f.setFamilies({QStringLiteral("Liberation Sans"), FCjkFamily});
     f.setPointSizeF(font.Points);
     f.setBold(font.Bold);
     return f;

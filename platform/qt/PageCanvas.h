@@ -10,7 +10,8 @@
 class TQtPageCanvas : public IPageCanvas {
 public:
     // The painter is active on a paged device whose page has no margins (the paper's corner is 0, 0).
-    TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device);
+    // Han characters and kana are drawn in `cjkFamily` where it is given (TCjkSheetFont).
+    TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, const QString& cjkFamily);
 
     double PageWidth() const override { return FPageWidth; }
     double PageHeight() const override { return FPageHeight; }
@@ -32,6 +33,7 @@ private:
 
     QPainter& FPainter;
     QPagedPaintDevice& FDevice;
+    QString FCjkFamily;
     double FPageWidth;
     double FPageHeight;
     double FResolution;

@@ -13,6 +13,7 @@
 #include "platform/forms/Form.h"
 #include "platform/os/FileReplacement.h"
 #include "platform/os/LocalePaper.h"
+#include "platform/qt/CjkSheetFont.h"
 #include "platform/qt/PageCanvas.h"
 #include "platform/qt/QtHandle.h"
 #include "platform/qt/Realisations.h"
@@ -27,10 +28,10 @@ QPageSize PageSizeOf(TPaperSize paper)
     return QPageSize(paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-void Paint(QPagedPaintDevice& device, const TSheetPaint& paint)
+void Paint(QPagedPaintDevice& device, const TSheetPaint& paint, const QString& cjkFamily)
 {
     QPainter painter(&device);
-    TQtPageCanvas canvas(painter, device);
+    TQtPageCanvas canvas(painter, device, cjkFamily);
     paint(canvas);
 }
 
@@ -49,6 +50,7 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
     // drops a short write silently), and a failing painting leaves no file at all.
     QByteArray pdf;
     {
+        const TCjkSheetFont cjk;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
@@ -61,7 +63,7 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
             error = Tr("TSheetPrinter", "the PDF could not be started");
             return false;
         }
-        TQtPageCanvas canvas(painter, writer);
+        TQtPageCanvas canvas(painter, writer, cjk.Family());
         paint(canvas);
         if (!painter.end() || buffer.size() == 0) {
             error = Tr("TSheetPrinter", "the PDF could not be finished");
@@ -74,6 +76,8 @@ bool TQtSheetPrinter::WritePdf(const std::string& path, const std::string& title
 void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TPaperSize paper,
                                        const TSheetPaint& paint)
 {
+    // The preview draws the pages again as it is zoomed, and prints them: the face outlives the dialog.
+    const TCjkSheetFont cjk;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(title));
     printer.setFullPage(true);
@@ -90,9 +94,9 @@ void TQtSheetPrinter::PrintWithPreview(TForm* over, const std::string& title, TP
     // again once the dialog has closed.
     std::string failure;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint, &failure, &dialog](QPrinter* target) {
+                     [&paint, &failure, &dialog, &cjk](QPrinter* target) {
                          try {
-                             Paint(*target, paint);
+                             Paint(*target, paint, cjk.Family());
                          } catch (const std::exception& e) {
                              failure = e.what();
                              QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);

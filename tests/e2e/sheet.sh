@@ -160,16 +160,20 @@ CASES
     else
         echo "sheet: no full disk checked, tmpfs could not be mounted: $(cat "$out/mount-error")"
     fi
-    # In Japanese: the texts read back as Japanese, drawn in an embedded font that covers them (found
-    # through fontconfig), and the names printed on the card as printed. The PDF writer names some
-    # ideographs by their look-alike radicals (方 as ⽅, U+2F45), which NFKC folds back.
+    # In Japanese and Chinese: the texts read back as written, in ideographs, not in the radicals that
+    # look like them (Noto CJK draws 方 and ⽅, U+2F45, with one glyph, and the PDF's text is named after
+    # the glyphs), drawn in an embedded font that covers them (found through fontconfig), and the names
+    # printed on the card as printed.
+    radicals='import re, sys; found = sorted(set(re.findall("[\u2e80-\u2fdf]", sys.stdin.read()))); print(" ".join(f"U+{ord(c):04X}" for c in found))'
     LANGUAGE=ja LC_ALL=C.UTF-8 "$program" --sheet "$out/ja.pdf" 2>"$out/stderr" || fail "--sheet under ja ended with $?"
     [ ! -s "$out/stderr" ] || fail "--sheet under ja said: $(cat "$out/stderr")"
-    ja=$(pdftotext -raw "$out/ja.pdf" - | python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.stdin.read()))' \
-        | tr -d ' \n\t')
-    for part in "ジャンパの図" "シリアル番号" "設定者" "両方を終端" "ボーレート" "ポートの終端、A1" "LDAO" "COMx" "X8"; do
+    pdftotext -enc UTF-8 -raw "$out/ja.pdf" "$out/ja.txt"
+    ja=$(tr -d ' \n\t' <"$out/ja.txt")
+    for part in "ジャンパの図" "シリアル番号" "設定者" "両方を終端" "ボーレート" "ポートの終端、A1" "黄色の円" "日付" "LDAO" "COMx" "X8"; do
         contains "$ja" "$part" || fail "the Japanese sheet lacks: $part"
     done
+    found=$(python3 -c "$radicals" <"$out/ja.txt")
+    [ -z "$found" ] || fail "the Japanese sheet's text has radicals: $found"
     ! contains "$ja" "The jumper drawings" || fail "the Japanese sheet has English headings"
     fonts=$(pdffonts "$out/ja.pdf")
     cjk=$(awk 'NR > 2 && $1 ~ /CJK/' <<<"$fonts")
@@ -177,7 +181,13 @@ CASES
     ! awk 'NR > 2 && $1 ~ /CJK/ && $(NF-4) != "yes"' <<<"$fonts" | grep -q . || fail "a CJK font is not embedded: $fonts"
     # Each language in its own face: Chinese text does not take the Japanese shapes.
     LANGUAGE=zh_CN LC_ALL=C.UTF-8 "$program" --sheet "$out/zh_CN.pdf" || fail "--sheet under zh_CN ended with $?"
-    grep -q '设置程序' <<<"$(pdftotext -raw "$out/zh_CN.pdf" -)" || fail "the Chinese sheet is not in Chinese"
+    pdftotext -enc UTF-8 -raw "$out/zh_CN.pdf" "$out/zh_CN.txt"
+    zh=$(tr -d ' \n\t' <"$out/zh_CN.txt")
+    for part in "设置程序" "黄色圆圈" "第1页" "网络"; do
+        contains "$zh" "$part" || fail "the Chinese sheet lacks: $part"
+    done
+    found=$(python3 -c "$radicals" <"$out/zh_CN.txt")
+    [ -z "$found" ] || fail "the Chinese sheet's text has radicals: $found"
     fonts=$(pdffonts "$out/zh_CN.pdf" | awk 'NR > 2 && $1 ~ /CJK/ { print $1 }')
     [ -n "$fonts" ] && ! grep -qv 'CJKsc' <<<"$fonts" || fail "the Chinese sheet's CJK fonts: $fonts"
     echo "sheet: the command line passed"
