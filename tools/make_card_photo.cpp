@@ -1028,6 +1028,17 @@ std::vector<float> drawIcon(int size)
     return c.resolve();
 }
 
+bool writeBytes(const char *path, const std::vector<uint8_t> &bytes)
+{
+    FILE *f = std::fopen(path, "wb");
+    if (!f) {
+        std::fprintf(stderr, "make-card-photo: cannot write %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 // A PNG with stored (uncompressed) deflate blocks: no library needed for one small icon.
 uint32_t crc32(const uint8_t *data, size_t n, uint32_t crc = 0)
 {
@@ -1097,13 +1108,7 @@ bool writePng(const char *path, const std::vector<float> &img, int w, int h)
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
 
-    FILE *f = std::fopen(path, "wb");
-    if (!f) {
-        std::fprintf(stderr, "make-card-photo: cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    return std::fclose(f) == 0 && ok;
+    return writeBytes(path, png);
 }
 
 // Decoding six small PNGs through the toolkit's image readers cost the guide's start about 2 ms
@@ -1117,13 +1122,7 @@ bool writePixels(const char *path, const std::vector<float> &img, int w, int h)
         const auto channel = [&](int k) { return uint32_t(std::lround(clamp01(img[i * 4 + size_t(k)]) * 255)); };
         put32le(out, channel(3) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2));
     }
-    FILE *f = std::fopen(path, "wb");
-    if (!f) {
-        std::fprintf(stderr, "make-card-photo: cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && ok;
+    return writeBytes(path, out);
 }
 
 int usage()
@@ -1138,17 +1137,13 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--icon") == 0) {
+    const bool png = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--icon") == 0;
+    if (png || (argc == 4 && std::strcmp(argv[1], "--icon-pixels") == 0)) {
         const int size = argc == 4 ? std::atoi(argv[3]) : 256;
         if (size < 16 || size > 1024)
             return usage();
-        return writePng(argv[2], drawIcon(size), size, size) ? 0 : 1;
-    }
-    if (argc == 4 && std::strcmp(argv[1], "--icon-pixels") == 0) {
-        const int size = std::atoi(argv[3]);
-        if (size < 16 || size > 1024)
-            return usage();
-        return writePixels(argv[2], drawIcon(size), size, size) ? 0 : 1;
+        const auto write = png ? writePng : writePixels;
+        return write(argv[2], drawIcon(size), size, size) ? 0 : 1;
     }
     const char *layout = CARD_LAYOUT_PATH;
     if (argc >= 4 && std::strcmp(argv[1], "--layout") == 0) {
