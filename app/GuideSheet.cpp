@@ -73,13 +73,15 @@ int WriteSheetPdf(const std::string& path, char* program, std::FILE* err, const 
     } catch (const std::exception& e) {
         error = e.what();
     }
-    FinalizeApplication();
     for (char& c : error)
         if (c == '\n' || c == '\r')
             c = ' ';
+    // In the desktop's language, while the toolkit that translates is still up.
+    const std::string said =
+        written ? std::string() : Substitute(Tr("WriteSheetPdf", "cannot write the sheet to '%1': %2"), {Printable(path), error});
+    FinalizeApplication();
     if (!written) {
-        std::fprintf(err, "%s: cannot write the sheet to '%s': %s\n", ProgramIdentity::Program,
-                     Printable(path).c_str(), error.c_str());
+        std::fprintf(err, "%s: %s\n", ProgramIdentity::Program, said.c_str());
         return 1;
     }
     return 0;

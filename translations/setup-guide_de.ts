@@ -224,6 +224,13 @@ Probleme bitte an %2 melden.
     </message>
   </context>
   <context>
+    <name>WriteSheetPdf</name>
+    <message>
+      <source>cannot write the sheet to '%1': %2</source>
+      <translation>das Blatt kann nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>TApplication</name>
     <message>
       <source>Setup</source>
@@ -568,6 +575,33 @@ Probleme bitte an %2 melden.
     <message>
       <source>How to get technical support</source>
       <translation>So erhalten Sie technische Unterstützung</translation>
+    </message>
+  </context>
+  <context>
+    <name>TFileReplacement</name>
+    <message>
+      <source>it is a symbolic link, which is not followed; only a regular file is replaced</source>
+      <translation>es ist ein symbolischer Link, dem nicht gefolgt wird; ersetzt wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+      <source>it is a folder</source>
+      <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+      <source>it is not a regular file</source>
+      <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+      <source>its folder takes no new files</source>
+      <translation>sein Ordner nimmt keine neuen Dateien auf</translation>
+    </message>
+    <message>
+      <source>cannot make a file in its folder: %1</source>
+      <translation>in seinem Ordner kann keine Datei angelegt werden: %1</translation>
+    </message>
+    <message>
+      <source>written, but its folder could not be synced: %1</source>
+      <translation>geschrieben, aber sein Ordner konnte nicht synchronisiert werden: %1</translation>
     </message>
   </context>
   <context>

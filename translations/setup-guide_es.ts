@@ -224,6 +224,13 @@ Informe de los problemas a %2.
     </message>
   </context>
   <context>
+    <name>WriteSheetPdf</name>
+    <message>
+      <source>cannot write the sheet to '%1': %2</source>
+      <translation>no se puede escribir la hoja en «%1»: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>TApplication</name>
     <message>
       <source>Setup</source>
@@ -568,6 +575,33 @@ Informe de los problemas a %2.
     <message>
       <source>How to get technical support</source>
       <translation>Cómo obtener asistencia técnica</translation>
+    </message>
+  </context>
+  <context>
+    <name>TFileReplacement</name>
+    <message>
+      <source>it is a symbolic link, which is not followed; only a regular file is replaced</source>
+      <translation>es un enlace simbólico, que no se sigue; solo se reemplaza un archivo normal</translation>
+    </message>
+    <message>
+      <source>it is a folder</source>
+      <translation>es una carpeta</translation>
+    </message>
+    <message>
+      <source>it is not a regular file</source>
+      <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+      <source>its folder takes no new files</source>
+      <translation>su carpeta no admite archivos nuevos</translation>
+    </message>
+    <message>
+      <source>cannot make a file in its folder: %1</source>
+      <translation>no se puede crear un archivo en su carpeta: %1</translation>
+    </message>
+    <message>
+      <source>written, but its folder could not be synced: %1</source>
+      <translation>escrita, pero no se pudo sincronizar su carpeta: %1</translation>
     </message>
   </context>
   <context>

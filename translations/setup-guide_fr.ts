@@ -224,6 +224,13 @@ Signalez les problèmes à %2.
     </message>
   </context>
   <context>
+    <name>WriteSheetPdf</name>
+    <message>
+      <source>cannot write the sheet to '%1': %2</source>
+      <translation>impossible d’écrire la fiche dans « %1 » : %2</translation>
+    </message>
+  </context>
+  <context>
     <name>TApplication</name>
     <message>
       <source>Setup</source>
@@ -568,6 +575,33 @@ Signalez les problèmes à %2.
     <message>
       <source>How to get technical support</source>
       <translation>Comment obtenir une assistance technique</translation>
+    </message>
+  </context>
+  <context>
+    <name>TFileReplacement</name>
+    <message>
+      <source>it is a symbolic link, which is not followed; only a regular file is replaced</source>
+      <translation>c’est un lien symbolique, qui n’est pas suivi ; seul un fichier ordinaire est remplacé</translation>
+    </message>
+    <message>
+      <source>it is a folder</source>
+      <translation>c’est un dossier</translation>
+    </message>
+    <message>
+      <source>it is not a regular file</source>
+      <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+      <source>its folder takes no new files</source>
+      <translation>son dossier n’accepte pas de nouveaux fichiers</translation>
+    </message>
+    <message>
+      <source>cannot make a file in its folder: %1</source>
+      <translation>impossible de créer un fichier dans son dossier : %1</translation>
+    </message>
+    <message>
+      <source>written, but its folder could not be synced: %1</source>
+      <translation>écrite, mais son dossier n’a pas pu être synchronisé : %1</translation>
     </message>
   </context>
   <context>

@@ -224,6 +224,13 @@ Report problems to %2.
     </message>
   </context>
   <context>
+    <name>WriteSheetPdf</name>
+    <message>
+      <source>cannot write the sheet to '%1': %2</source>
+      <translation>シートを「%1」に書き込めません: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>TApplication</name>
     <message>
       <source>Setup</source>
@@ -568,6 +575,33 @@ Report problems to %2.
     <message>
       <source>How to get technical support</source>
       <translation>テクニカルサポートを受けるには</translation>
+    </message>
+  </context>
+  <context>
+    <name>TFileReplacement</name>
+    <message>
+      <source>it is a symbolic link, which is not followed; only a regular file is replaced</source>
+      <translation>シンボリックリンクです。リンクはたどらず、置き換えるのは通常のファイルだけです</translation>
+    </message>
+    <message>
+      <source>it is a folder</source>
+      <translation>フォルダーです</translation>
+    </message>
+    <message>
+      <source>it is not a regular file</source>
+      <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+      <source>its folder takes no new files</source>
+      <translation>そのフォルダーには新しいファイルを作れません</translation>
+    </message>
+    <message>
+      <source>cannot make a file in its folder: %1</source>
+      <translation>そのフォルダーにファイルを作れません: %1</translation>
+    </message>
+    <message>
+      <source>written, but its folder could not be synced: %1</source>
+      <translation>書き込みましたが、フォルダーを同期できませんでした: %1</translation>
     </message>
   </context>
   <context>

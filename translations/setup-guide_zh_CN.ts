@@ -222,6 +222,13 @@ Report problems to %2.
     </message>
   </context>
   <context>
+    <name>WriteSheetPdf</name>
+    <message>
+      <source>cannot write the sheet to '%1': %2</source>
+      <translation>无法将工作单写入“%1”：%2</translation>
+    </message>
+  </context>
+  <context>
     <name>TApplication</name>
     <message>
       <source>Setup</source>
@@ -566,6 +573,33 @@ Report problems to %2.
     <message>
       <source>How to get technical support</source>
       <translation>如何获取技术支持</translation>
+    </message>
+  </context>
+  <context>
+    <name>TFileReplacement</name>
+    <message>
+      <source>it is a symbolic link, which is not followed; only a regular file is replaced</source>
+      <translation>它是符号链接，不会跟随；只替换普通文件</translation>
+    </message>
+    <message>
+      <source>it is a folder</source>
+      <translation>它是文件夹</translation>
+    </message>
+    <message>
+      <source>it is not a regular file</source>
+      <translation>它不是普通文件</translation>
+    </message>
+    <message>
+      <source>its folder takes no new files</source>
+      <translation>其所在文件夹不接受新文件</translation>
+    </message>
+    <message>
+      <source>cannot make a file in its folder: %1</source>
+      <translation>无法在其所在文件夹中创建文件：%1</translation>
+    </message>
+    <message>
+      <source>written, but its folder could not be synced: %1</source>
+      <translation>已写入，但无法同步其所在文件夹：%1</translation>
     </message>
   </context>
   <context>

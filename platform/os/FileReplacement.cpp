@@ -1,5 +1,7 @@
 #include "platform/os/FileReplacement.h"
 
+#include "platform/core/Translation.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,11 +31,11 @@ std::string FolderOf(const std::string& path)
 std::string RefusalOf(const std::string& path, const struct stat& entry)
 {
     if (S_ISLNK(entry.st_mode))
-        return "it is a symbolic link, which is not followed; only a regular file is replaced";
+        return Tr("TFileReplacement", "it is a symbolic link, which is not followed; only a regular file is replaced");
     if (S_ISDIR(entry.st_mode))
-        return "it is a folder";
+        return Tr("TFileReplacement", "it is a folder");
     if (!S_ISREG(entry.st_mode))
-        return "it is not a regular file";
+        return Tr("TFileReplacement", "it is not a regular file");
     // What the shell's `>` would refuse is not replaced behind its back. Opening neither truncates
     // nor blocks, and the name cannot have become a link in between.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -75,12 +77,12 @@ int CreateTemporary(const std::string& path, const struct stat* old, std::string
         if (::stat(folder.c_str(), &place) != 0)
             error = Reason(errno); // the folder is missing, or cannot be reached
         else if (code == ENOENT)
-            error = "its folder takes no new files"; // a folder of the kernel's, such as /proc
+            error = Tr("TFileReplacement", "its folder takes no new files"); // a folder of the kernel's, such as /proc
         else
-            error = "cannot make a file in its folder: " + Reason(code);
+            error = Substitute(Tr("TFileReplacement", "cannot make a file in its folder: %1"), {Reason(code)});
         return -1;
     }
-    error = "cannot make a file in its folder: " + Reason(EEXIST);
+    error = Substitute(Tr("TFileReplacement", "cannot make a file in its folder: %1"), {Reason(EEXIST)});
     return -1;
 }
 
@@ -152,7 +154,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents, std
         const int code = errno;
         ::close(folder);
         if (!synced) {
-            error = "written, but its folder could not be synced: " + Reason(code);
+            error = Substitute(Tr("TFileReplacement", "written, but its folder could not be synced: %1"), {Reason(code)});
             return false;
         }
     }

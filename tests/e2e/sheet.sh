@@ -127,6 +127,10 @@ CASES
     [ -p "$out/bad/pipe" ] || fail "the pipe was replaced"
     [ "$(cat "$out/precious")" = precious ] || fail "the link's target was replaced"
     [ ! -e "$out/created" ] || fail "the dangling link's target was made"
+    # In the desktop's language, the reason too.
+    LANGUAGE=de "$program" --sheet "$out/bad" 2>"$out/error" && fail "a folder was written under de"
+    grep -qF "das Blatt kann nicht nach „$out/bad“ geschrieben werden: es ist ein Ordner" "$out/error" \
+        || fail "the German refusal says: $(cat "$out/error")"
 
     # A file of the kernel: the real reason, not that it is missing.
     "$program" --sheet /proc/version 2>"$out/error" && fail "/proc/version was written"
