@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/GuideIdentity.h"
 #include "app/Identity.h"
 #include "platform/core/Translation.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string UsageLine()
 {
-    return std::string("usage: ") + ProgramIdentity::Program + " [--help | --version | --sheet FILE.pdf]";
+    return Substitute(Tr("CommandLine", "usage: %1 [--help | --version | --sheet FILE.pdf]"), {ProgramIdentity::Program});
 }
 
 std::string HelpText()
@@ -29,7 +30,7 @@ std::string HelpText()
                            "                          needs no display\n\n"
                            "Starting it again while it runs brings the running guide to the front.\n\n"
                            "Report problems to %2.\n"),
-                        {ProgramIdentity::DisplayName, Tr("ProgramIdentity", ProgramIdentity::Support, "Support")});
+                        {GuideDisplayName(), Tr("ProgramIdentity", ProgramIdentity::Support, "Support")});
 }
 
 // Length of the well-formed UTF-8 sequence of a printable character at the start of `s`, or 0.
@@ -93,16 +94,16 @@ TCommandLineReply ReadCommandLine(int argc, const char* const* argv)
         const bool sheet = argument == "--sheet" || argument.rfind("--sheet=", 0) == 0;
         if (argument == "--sheet") {
             if (i + 1 >= argc || argv[i + 1] == nullptr || *argv[i + 1] == '\0')
-                return refuse("--sheet needs the name of the PDF file to write");
+                return refuse(Tr("CommandLine", "--sheet needs the name of the PDF file to write"));
             path = argv[++i];
         } else if (sheet) {
             path = argument.substr(8);
             if (path.empty())
-                return refuse("--sheet needs the name of the PDF file to write");
+                return refuse(Tr("CommandLine", "--sheet needs the name of the PDF file to write"));
         }
         const bool known = sheet || argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v";
         if (!known)
-            return refuse("unknown argument '" + Printable(argument) + "'");
+            return refuse(Substitute(Tr("CommandLine", "unknown argument '%1'"), {Printable(argument)}));
         if (answer.empty()) {
             answer = sheet ? "--sheet" : argument;
             sheetPath = path;

@@ -1,4 +1,5 @@
 // What desktop users expect of every program's menus: F1 for help, Ctrl+Q to quit, and an About box.
+#include "app/GuideIdentity.h"
 #include "app/Identity.h"
 #include "app/MainForm.h"
 #include "platform/core/NewNamed.h"
@@ -17,8 +18,9 @@ void TMainForm::AddDesktopKeys()
 
 void TMainForm::AboutClick(TObject*)
 {
-    ShowAbout(Substitute(Tr("TMainForm", "About %1"), {ProgramIdentity::DisplayName}),
-              std::string(ProgramIdentity::DisplayName) + " " + ProgramIdentity::Version + "\n\n"
+    const std::string name = GuideDisplayName();
+    ShowAbout(Substitute(Tr("TMainForm", "About %1"), {name}),
+              name + " " + ProgramIdentity::Version + "\n\n"
                   + Substitute(Tr("TMainForm", "Guides you through the jumper settings of the %1 %2 serial card."),
                                {SetSup->CompanyName(), SetSup->CardName()})
                   + "\n\n" + Tr("TMainForm", "Released under the MIT licence.") + "\n"

@@ -1,6 +1,12 @@
 #include "app/GuideIdentity.h"
 
 #include "app/Identity.h"
+#include "platform/core/Translation.h"
+
+std::string GuideDisplayName()
+{
+    return Tr("ProgramIdentity", ProgramIdentity::DisplayName, "DisplayName");
+}
 
 TApplicationIdentity GuideIdentity()
 {

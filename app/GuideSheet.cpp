@@ -30,7 +30,7 @@ std::string Today()
 
 TSheetPaint GuideSheetPaint(TFormFactory makeCopy, const TForm* onScreen)
 {
-    const TSheetFooter footer{ProgramIdentity::DisplayName, ProgramIdentity::Version, Today()};
+    const TSheetFooter footer{GuideDisplayName(), ProgramIdentity::Version, Today()};
     return [makeCopy = std::move(makeCopy), onScreen, footer](IPageCanvas& canvas) {
         // Made afresh for each painting and never shown: its handlers run here, not on the guide.
         const std::unique_ptr<TForm> copy = makeCopy();

@@ -98,14 +98,32 @@ def columns(line):
     return sum(2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in line)
 
 
-def support_line(translations, language):
-    """The maker's support line and its translation in the language's .ts (context ProgramIdentity)."""
+def identity_text(translations, language, comment):
+    """An identity text (context ProgramIdentity, its name as the comment) and its translation in the
+    language's .ts."""
     root = ET.parse(os.path.join(translations, f'setup-guide_{language}.ts')).getroot()
     for context in root.iter('context'):
         if context.findtext('name') == 'ProgramIdentity':
             for message in context.iter('message'):
-                return message.findtext('source'), message.findtext('translation')
+                if message.findtext('comment') == comment:
+                    return message.findtext('source'), message.findtext('translation')
     return None, None
+
+
+def support_line(translations, language):
+    return identity_text(translations, language, 'Support')
+
+
+def check_program_name(translations, desktop_path, languages, problems):
+    """The program calls itself what its desktop entry calls it, in every language (--help, About)."""
+    entry = desktop_entry(desktop_path)
+    for language in languages:
+        source, translation = identity_text(translations, language, 'DisplayName')
+        if source is None:
+            problems.append(f'setup-guide_{language}.ts: the program\'s name is not among its texts')
+        elif source != entry.get('Name') or translation != entry.get(f'Name[{language}]'):
+            problems.append(f'setup-guide_{language}.ts: the program\'s name {source!r} -> {translation!r} differs '
+                            f'from the desktop entry\'s {entry.get("Name")!r} -> {entry.get(f"Name[{language}]")!r}')
 
 
 def check_pages(english_path, pattern, languages, translations, problems):
@@ -238,6 +256,7 @@ def main():
     problems = []
     check_pages(args.man_english, args.man_translated, languages, args.translations, problems)
     check_metainfo(args.metainfo, args.desktop, languages, problems)
+    check_program_name(args.translations, args.desktop, languages, problems)
     for problem in problems:
         print(f'translations: {problem}', file=sys.stderr)
     if problems:

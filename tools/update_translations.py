@@ -85,7 +85,7 @@ TR_CALL = re.compile(r'\bTr(?:Mark)?\(\s*' + CPP_STRING + r'\s*,\s*' + LITERALS 
 # Texts the build gives the code (cmake/Identity.cmake, app/Identity.h.in) that a user reads, each
 # translated as Tr("ProgramIdentity", ProgramIdentity::<Name>, "<Name>").
 IDENTITY = "cmake/Identity.cmake"
-IDENTITY_TEXTS = {"SETUP_GUIDE_SUPPORT": "Support"}
+IDENTITY_TEXTS = {"SETUP_GUIDE_DISPLAY_NAME": "DisplayName", "SETUP_GUIDE_SUPPORT": "Support"}
 
 
 def cpp_unescape(text):

@@ -142,6 +142,10 @@
   <context>
     <name>CommandLine</name>
     <message>
+      <source>usage: %1 [--help | --version | --sheet FILE.pdf]</source>
+      <translation>Aufruf: %1 [--help | --version | --sheet DATEI.pdf]</translation>
+    </message>
+    <message>
       <source>%1: shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)
 with its jumper blocks marked, and explains each jumper setting. Start it from a
 desktop session without options.
@@ -170,6 +174,14 @@ Ein erneuter Start, während es läuft, holt die laufende Anleitung nach vorn.
 
 Probleme bitte an %2 melden.
 </translation>
+    </message>
+    <message>
+      <source>--sheet needs the name of the PDF file to write</source>
+      <translation>--sheet braucht den Namen der PDF-Datei, die geschrieben werden soll</translation>
+    </message>
+    <message>
+      <source>unknown argument '%1'</source>
+      <translation>unbekanntes Argument „%1“</translation>
     </message>
   </context>
   <context>
@@ -625,6 +637,11 @@ Probleme bitte an %2 melden.
   </context>
   <context>
     <name>ProgramIdentity</name>
+    <message>
+      <source>VELUM-4 Setup Guide</source>
+      <comment>DisplayName</comment>
+      <translation>VELUM-4 Einrichtungsanleitung</translation>
+    </message>
     <message>
       <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
       <comment>Support</comment>

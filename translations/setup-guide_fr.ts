@@ -142,6 +142,10 @@
   <context>
     <name>CommandLine</name>
     <message>
+      <source>usage: %1 [--help | --version | --sheet FILE.pdf]</source>
+      <translation>utilisation : %1 [--help | --version | --sheet FICHIER.pdf]</translation>
+    </message>
+    <message>
       <source>%1: shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)
 with its jumper blocks marked, and explains each jumper setting. Start it from a
 desktop session without options.
@@ -170,6 +174,14 @@ Le relancer pendant qu'il tourne ramène le guide ouvert au premier plan.
 
 Signalez les problèmes à %2.
 </translation>
+    </message>
+    <message>
+      <source>--sheet needs the name of the PDF file to write</source>
+      <translation>--sheet demande le nom du fichier PDF à écrire</translation>
+    </message>
+    <message>
+      <source>unknown argument '%1'</source>
+      <translation>argument inconnu « %1 »</translation>
     </message>
   </context>
   <context>
@@ -625,6 +637,11 @@ Signalez les problèmes à %2.
   </context>
   <context>
     <name>ProgramIdentity</name>
+    <message>
+      <source>VELUM-4 Setup Guide</source>
+      <comment>DisplayName</comment>
+      <translation>Guide de configuration VELUM-4</translation>
+    </message>
     <message>
       <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
       <comment>Support</comment>

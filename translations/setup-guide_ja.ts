@@ -142,6 +142,10 @@
   <context>
     <name>CommandLine</name>
     <message>
+      <source>usage: %1 [--help | --version | --sheet FILE.pdf]</source>
+      <translation>使い方: %1 [--help | --version | --sheet FILE.pdf]</translation>
+    </message>
+    <message>
       <source>%1: shows the KORVEL VELUM-4 serial card (four RS-422/RS-485 ports, PCI)
 with its jumper blocks marked, and explains each jumper setting. Start it from a
 desktop session without options.
@@ -170,6 +174,14 @@ Report problems to %2.
 
 問題は %2 に報告してください。
 </translation>
+    </message>
+    <message>
+      <source>--sheet needs the name of the PDF file to write</source>
+      <translation>--sheet には書き込む PDF ファイルの名前が必要です</translation>
+    </message>
+    <message>
+      <source>unknown argument '%1'</source>
+      <translation>不明な引数「%1」</translation>
     </message>
   </context>
   <context>
@@ -625,6 +637,11 @@ Report problems to %2.
   </context>
   <context>
     <name>ProgramIdentity</name>
+    <message>
+      <source>VELUM-4 Setup Guide</source>
+      <comment>DisplayName</comment>
+      <translation>VELUM-4 セットアップガイド</translation>
+    </message>
     <message>
       <source>KORVEL technical support, between 8 am and 5 pm Pacific Time at (555) 555-0147</source>
       <comment>Support</comment>
