@@ -9,6 +9,7 @@
 #include "platform/controls/RichEdit.h"
 #include "platform/qt/Realisations.h"
 #include "platform/qt/QtHandle.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/RtfToTextDocument.h"
 
 namespace {
@@ -48,7 +49,7 @@ public:
             FShownOnce = true;
             FShownVersion = FRich->DocumentVersion();
             FShownOn = rgb;
-            RtfToTextDocument(FRich->Document(), *edit->document());
+            RtfToTextDocument(FRich->Document(), *edit->document(), ScreenFamily);
             MakeColoursReadable(*edit->document(), FRich->Color());
             edit->moveCursor(QTextCursor::Start);
         }

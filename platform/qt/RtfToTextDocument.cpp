@@ -7,16 +7,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/qt/FontMapping.h"
 #include "platform/text/RtfReader.h"
 
 namespace {
 
-QTextCharFormat ToCharFormat(const TRtfCharFormat& f)
+QTextCharFormat ToCharFormat(const TRtfCharFormat& f, TFamilyChoice family)
 {
     QTextCharFormat format;
-    if (!f.FontName.empty())
-        format.setFontFamilies({ScreenFamily(QString::fromStdString(f.FontName))});
+    if (!f.FontName.empty()) {
+        const QString named = QString::fromStdString(f.FontName);
+        format.setFontFamilies({family != nullptr ? family(named) : named});
+    }
     format.setFontPointSize(f.PointSize());
     format.setFontWeight(f.Bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(f.Italic);
@@ -40,7 +41,7 @@ QTextBlockFormat ToBlockFormat(const TRtfParagraph& p)
 
 } // namespace
 
-void RtfToTextDocument(const TRtfDocument& rtf, QTextDocument& document)
+void RtfToTextDocument(const TRtfDocument& rtf, QTextDocument& document, TFamilyChoice family)
 {
     document.clear();
     QTextCursor cursor(&document);
@@ -48,7 +49,7 @@ void RtfToTextDocument(const TRtfDocument& rtf, QTextDocument& document)
     bool first = true;
     for (const TRtfParagraph& paragraph : rtf.Paragraphs) {
         const QTextBlockFormat block = ToBlockFormat(paragraph);
-        const QTextCharFormat mark = ToCharFormat(paragraph.MarkFormat);
+        const QTextCharFormat mark = ToCharFormat(paragraph.MarkFormat, family);
         if (first) {
             cursor.setBlockFormat(block);
             cursor.setBlockCharFormat(mark);
@@ -60,7 +61,7 @@ void RtfToTextDocument(const TRtfDocument& rtf, QTextDocument& document)
             // A \line stays inside the paragraph, as Qt's line separator.
             QString text = QString::fromStdString(run.Text);
             text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-            cursor.insertText(text, ToCharFormat(run.Format));
+            cursor.insertText(text, ToCharFormat(run.Format, family));
         }
     }
     cursor.endEditBlock();

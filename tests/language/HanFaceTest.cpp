@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/text/RtfReader.h"
 #include "platform/qt/CjkFont.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/RtfToTextDocument.h"
 #include "platform/qt/Translations.h"
@@ -76,7 +78,7 @@ TEST(HanFace, HanCharactersTakeTheLoadedLanguagesFaceAndLatinKeepsItsOwn)
 
     // The help window's rich text names its font in the document.
     QTextDocument document;
-    RtfToTextDocument(ReadRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Verdana;}}\\f0\\fs24 \\u30452?A\\u39592?}"), document);
+    RtfToTextDocument(ReadRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Verdana;}}\\f0\\fs24 \\u30452?A\\u39592?}"), document, ScreenFamily);
     ASSERT_EQ(document.toPlainText(), QStringLiteral("直A骨"));
     QTextCursor cursor(&document);
     cursor.setPosition(1);
