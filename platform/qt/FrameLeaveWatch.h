@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -18,22 +21,33 @@ bool PopupHoldsPointer();
 // frame (or its menu bar), and reports nothing more when it then leaves the window. The watch
 // follows the cursor from there and reports the leave once it is outside the outer frame and no
 // drop-down list holds the pointer; it ends quietly when the cursor comes back onto the client
-// area or any of its children, whose leave the toolkit reports again.
-class TFrameLeaveWatch : public QObject {
+// area or any of its children, whose leave the toolkit reports again. A pointer that rests on the
+// frame is then waited for rather than followed: the X server tells when it leaves the frame, and
+// a slow check stands in should it not.
+class TFrameLeaveWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     TFrameLeaveWatch(QWidget* window, QWidget* client, std::function<void()> left);
+    ~TFrameLeaveWatch() override;
 
     // Called on the client area's leave.
     void ClientLeft();
     bool Watching() const { return FTimer.isActive(); }
+    // Whether the pointer is waited for at rest (the frame's crossings asked for) rather than followed.
+    bool Resting() const { return FFrame != 0; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void Check();
+    void Rest();
+    void Stop();
 
     QWidget* FWindow;
     QWidget* FClient;
     std::function<void()> FLeft;
     QTimer FTimer;
+    QElapsedTimer FFollowed;
+    std::uint32_t FFrame = 0;
 };
 
 // Qt reports no leave while a drop-down list holds the pointer, nor when the list closes with the

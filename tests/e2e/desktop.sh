@@ -126,6 +126,29 @@ for edge in right bottom left top; do
     sleep 0.2
 done
 
+# A pointer resting on the popup's title bar is waited for, not followed: the guide's main thread
+# wakes a few times a second at most (following it, 40 times), and leaving the title bar still
+# closes the popup at once, told by the window system.
+open_termination
+geometry "$popup"
+xdotool mousemove $((X + 20)) $((Y + 40))
+sleep 0.3
+xdotool mousemove $((X + 60)) $((Y - 8))
+sleep 1.5
+xdotool search --onlyvisible --name '^Port Termination$' >/dev/null 2>&1 || fail "resting on the title bar closed the popup"
+woken() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/task/$app/status"; }
+before=$(woken)
+sleep 1
+wakes=$(( $(woken) - before ))
+[ "$wakes" -lt 25 ] || fail "resting on the popup's title bar woke the guide $wakes times in a second"
+left_at=$(date +%s%N)
+xdotool mousemove $((X + 60)) $((Y - 150))
+wait_closed '^Port Termination$' "leaving the title bar after a rest left the popup open"
+took=$(( ($(date +%s%N) - left_at) / 1000000 ))
+[ "$took" -lt 300 ] || fail "the popup closed $took ms after the pointer left its title bar"
+xdotool mousemove $((mainx + mainw - 20)) $((mainy + 200))
+sleep 0.2
+
 # A leave while the option list is dropped down is decided when the list closes: from the circle
 # straight into the popup, open the list by its button, leave, close the list with Escape. The
 # button is held as long as a person's click holds it, so the list takes the pointer while it is
