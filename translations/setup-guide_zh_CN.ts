@@ -56,7 +56,7 @@
     <message>
       <source>A crystal oscillator is located on the card. This oscillator permits selection of baud rates up to 115,200. 921,600 (8X UART clock) can be achieved by requesting this option through the factory.</source>
       <comment>ClockPanel.Lines</comment>
-      <translation>卡上装有一个晶体振荡器。该振荡器允许选择最高 115,200 的波特率。向工厂订购此选项后可达到 921,600(8 倍 UART 时钟)。</translation>
+      <translation>卡上装有一个晶体振荡器。该振荡器允许选择最高 115,200 的波特率。向工厂订购此选项后可达到 921,600（8 倍 UART 时钟）。</translation>
     </message>
     <message>
       <source>COMx</source>
@@ -76,7 +76,7 @@
     <message>
       <source>A transmission line should be terminated at the receiving end in its characteristic impedance. Installing a jumper at the locations labeled LDxO (where x is the port letter) applies a 120 ohm load across the transmit/receive input/output for RS-485 operation. In RS-485 operations where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating impedance as described above.</source>
       <comment>TerminPanel.Lines</comment>
-      <translation>传输线应在接收端以其特性阻抗进行终端匹配。在标有 LDxO(x 为端口字母)的位置安装跳线,会在 RS-485 工作时于发送/接收输入/输出之间接入 120 欧姆的终端电阻。在有多个终端设备的 RS-485 网络中,只有网络两端的 RS-485 端口才应按上述方式接入终端电阻。</translation>
+      <translation>传输线应在接收端以其特性阻抗进行终端匹配。在标有 LDxO（x 为端口字母）的位置安装跳线，会在 RS-485 工作时于发送/接收输入/输出之间接入 120 欧姆的终端电阻。在有多个终端设备的 RS-485 网络中，只有网络两端的 RS-485 端口才应按上述方式接入终端电阻。</translation>
     </message>
     <message>
       <source>LDxO</source>
@@ -160,13 +160,13 @@ Starting it again while it runs brings the running guide to the front.
 
 Report problems to %2.
 </source>
-      <translation>%1:显示 KORVEL VELUM-4 串口卡(四个 RS-422/RS-485 端口,PCI),
-标出其跳线座,并说明每项跳线设置。请在桌面会话中不带选项启动。
+      <translation>%1：显示 KORVEL VELUM-4 串口卡（四个 RS-422/RS-485 端口，PCI），
+标出其跳线座，并说明每项跳线设置。请在桌面会话中不带选项启动。
 
   -h, --help              显示本说明并退出
   -v, --version           显示名称和版本并退出
-  --sheet FILE.pdf        将工作单(每项设置及其跳线,设置时逐项勾选)
-                          写入 PDF 文件并退出;不需要显示器
+  --sheet FILE.pdf        将工作单（每项设置及其跳线，设置时逐项勾选）
+                          写入 PDF 文件并退出；不需要显示器
 
 在运行时再次启动会将正在运行的向导带到前台。
 
@@ -202,7 +202,7 @@ Report problems to %2.
     </message>
     <message>
       <source>Made by %1.</source>
-      <translation>制造商:%1。</translation>
+      <translation>制造商：%1。</translation>
     </message>
     <message>
       <source>%1 settings</source>
@@ -218,7 +218,7 @@ Report problems to %2.
     </message>
     <message>
       <source>The sheet cannot be printed: %1</source>
-      <translation>无法打印工作单:%1</translation>
+      <translation>无法打印工作单：%1</translation>
     </message>
     <message>
       <source>Print</source>
@@ -307,7 +307,7 @@ Report problems to %2.
     </message>
     <message>
       <source>calibration, run with the card installed</source>
-      <translation>校准,需在安装卡后进行</translation>
+      <translation>校准，需在安装卡后进行</translation>
     </message>
   </context>
   <context>
@@ -397,7 +397,7 @@ Report problems to %2.
     </message>
     <message>
       <source>%1 circle: %2 (the %3 menu)</source>
-      <translation>%1圆圈:%2(%3 菜单)</translation>
+      <translation>%1圆圈：%2（%3 菜单）</translation>
     </message>
     <message>
       <source>The jumper drawings</source>
@@ -405,11 +405,11 @@ Report problems to %2.
     </message>
     <message>
       <source>Dark red bar: the shunt (the small plug) on the pins it covers. Pins without it are open; a two-pin jumper with it is installed (closed).</source>
-      <translation>深红色条:跳线帽(小插头)及其覆盖的引脚。没有跳线帽的引脚为断开;装有跳线帽的两针跳线为已安装(闭合)。</translation>
+      <translation>深红色条：跳线帽（小插头）及其覆盖的引脚。没有跳线帽的引脚为断开；装有跳线帽的两针跳线为已安装（闭合）。</translation>
     </message>
     <message>
       <source>1 marks pin 1 of a three-pin jumper, as on the card: the drawing stands upright, so its upper pair is pins 1 and 2, and its lower pair pins 2 and 3, wherever the block lies on the card.</source>
-      <translation>1 表示三针跳线的 1 号引脚,与卡上一致:图是竖直的,因此无论跳线座在卡上朝向如何,上方一对是 1 号和 2 号引脚,下方一对是 2 号和 3 号引脚。</translation>
+      <translation>1 表示三针跳线的 1 号引脚，与卡上一致：图是竖直的，因此无论跳线座在卡上朝向如何，上方一对是 1 号和 2 号引脚，下方一对是 2 号和 3 号引脚。</translation>
     </message>
     <message>
       <source>This card</source>
@@ -429,7 +429,7 @@ Report problems to %2.
     </message>
     <message>
       <source>Set each jumper as its table shows and tick the box when it is done.</source>
-      <translation>按表格所示设置每个跳线,完成后勾选方框。</translation>
+      <translation>按表格所示设置每个跳线，完成后勾选方框。</translation>
     </message>
     <message>
       <source>Option</source>
@@ -449,11 +449,11 @@ Report problems to %2.
     </message>
     <message>
       <source>Tick the option set on each %1:</source>
-      <translation>勾选每个 %1 上设置的选项:</translation>
+      <translation>勾选每个 %1 上设置的选项：</translation>
     </message>
     <message>
       <source>%1 (continued)</source>
-      <translation>%1(续)</translation>
+      <translation>%1（续）</translation>
     </message>
     <message>
       <source>chosen now</source>
@@ -488,7 +488,7 @@ Report problems to %2.
     </message>
     <message>
       <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
-      <translation>本程序帮助您配置本产品的选项跳线和设置。首次使用本程序时,请将产品放在手边。</translation>
+      <translation>本程序帮助您配置本产品的选项跳线和设置。首次使用本程序时，请将产品放在手边。</translation>
     </message>
     <message>
       <source>{\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.</source>
@@ -500,19 +500,19 @@ Report problems to %2.
     </message>
     <message>
       <source>{\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this program, then perform the {\cf3 calibration circles}.</source>
-      <translation>{\cf3\fs24\b 红色圆圈}处理校准以及需要实际控制硬件设备的配置。安装好卡后,请再次运行本设置程序。重复{\cf1 设置圆圈}(使用相同设置)以配置本程序,然后执行{\cf3 校准圆圈}。</translation>
+      <translation>{\cf3\fs24\b 红色圆圈}处理校准以及需要实际控制硬件设备的配置。安装好卡后，请再次运行本设置程序。重复{\cf1 设置圆圈}（使用相同设置）以配置本程序，然后执行{\cf3 校准圆圈}。</translation>
     </message>
     <message>
       <source>Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-      <translation>将鼠标移到圆圈上,可查看{\cf1 设置}、{\cf2 功能}和{\cf3 校准}的弹出窗口。单击圆圈可使其弹出窗口保留在屏幕上。您可以同时打开任意多个弹出窗口。</translation>
+      <translation>将鼠标移到圆圈上，可查看{\cf1 设置}、{\cf2 功能}和{\cf3 校准}的弹出窗口。单击圆圈可使其弹出窗口保留在屏幕上。您可以同时打开任意多个弹出窗口。</translation>
     </message>
     <message>
       <source>{\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
-      <translation>{\fs32\b 注意:}请为每个选项组设置跳线 \emdash  每个端口的配置方式相同;本程序只显示一次设置,但您需要为设备上的每个选项组进行此设置。</translation>
+      <translation>{\fs32\b 注意：}请为每个选项组设置跳线 \emdash  每个端口的配置方式相同；本程序只显示一次设置，但您需要为设备上的每个选项组进行此设置。</translation>
     </message>
     <message>
       <source>To see a list of %1 cards installed, click "%2" under the File menu.</source>
-      <translation>要查看已安装的 %1 卡列表,请单击“文件”菜单中的"%2"。</translation>
+      <translation>要查看已安装的 %1 卡列表，请单击“文件”菜单中的“%2”。</translation>
     </message>
     <message>
       <source>Display %1 Cards Installed</source>
@@ -520,11 +520,11 @@ Report problems to %2.
     </message>
     <message>
       <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
-      <translation>获取技术支持有多种途径。第一种也是最快的一种是浏览手册的相关章节。不过,有些问题需要人工协助,%1 随时准备提供帮助。如有任何产品问题,您可以%2致电我们。</translation>
+      <translation>获取技术支持有多种途径。第一种也是最快的一种是浏览手册的相关章节。不过，有些问题需要人工协助，%1 随时准备提供帮助。如有任何产品问题，您可以%2致电我们。</translation>
     </message>
     <message>
       <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
-      <translation>为了提供尽可能好、尽可能快的支持,请您在致电时坐在计算机旁,并备好 %1 产品手册和 Software Master CD。</translation>
+      <translation>为了提供尽可能好、尽可能快的支持，请您在致电时坐在计算机旁，并备好 %1 产品手册和 Software Master CD。</translation>
     </message>
     <message>
       <source>%1%2 Settings Program</source>
@@ -556,11 +556,11 @@ Report problems to %2.
     </message>
     <message>
       <source>(%1 more card reported by the driver, not listed)</source>
-      <translation>(驱动程序报告的另外 %1 张卡未列出)</translation>
+      <translation>（驱动程序报告的另外 %1 张卡未列出）</translation>
     </message>
     <message>
       <source>(%1 more cards reported by the driver, not listed)</source>
-      <translation>(驱动程序报告的另外 %1 张卡未列出)</translation>
+      <translation>（驱动程序报告的另外 %1 张卡未列出）</translation>
     </message>
     <message>
       <source>%1 Cards installed</source>
