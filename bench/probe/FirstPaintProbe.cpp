@@ -17,6 +17,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtHandle.h"
 
 namespace {
 
@@ -62,12 +63,11 @@ bool WaitForFirstPaint(QWidget* window)
     return watch.Painted;
 }
 
+// The main form's window, whatever the language calls it.
 QWidget* MainWindowWidget()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QLatin1String("Setup"))
-            return w;
-    return nullptr;
+    auto* handle = Application->MainForm() != nullptr ? dynamic_cast<TQtHandle*>(Application->MainForm()->Handle()) : nullptr;
+    return handle != nullptr ? handle->Widget() : nullptr;
 }
 
 } // namespace
