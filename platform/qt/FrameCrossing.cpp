@@ -1,36 +1,16 @@
 #include "platform/qt/FrameCrossing.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
-namespace {
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-struct TFree {
-    void operator()(void* p) const { std::free(p); }
-};
-
-} // namespace
+#include "platform/qt/XcbReply.h"
 
 std::uint32_t WatchFrameCrossings(WId window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = ToolkitXcbConnection();
     if (connection == nullptr || window == 0)
         return 0;
     // Up the tree to the child of the root: the frame (or the window itself, unframed).
     auto id = static_cast<xcb_window_t>(window);
     for (int depth = 0; depth < 16; ++depth) {
-        const std::unique_ptr<xcb_query_tree_reply_t, TFree> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+        const auto tree = OwnReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
         if (tree == nullptr)
             return 0;
         if (tree->parent == tree->root || tree->parent == XCB_NONE)
@@ -40,8 +20,8 @@ std::uint32_t WatchFrameCrossings(WId window)
     // Each client has its own selection on a window; the window manager's stays as it is. Checked,
     // so that a frame gone meanwhile is an answer here rather than an error in the toolkit's queue.
     const uint32_t mask = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
-    const std::unique_ptr<xcb_generic_error_t, TFree> error(
-        xcb_request_check(connection, xcb_change_window_attributes_checked(connection, id, XCB_CW_EVENT_MASK, &mask)));
+    const auto error =
+        OwnReply(xcb_request_check(connection, xcb_change_window_attributes_checked(connection, id, XCB_CW_EVENT_MASK, &mask)));
     return error == nullptr ? id : 0;
 }
 
